@@ -1,0 +1,63 @@
+#include "engine/scene/component.h"
+
+#include "engine/runtime/time.h"
+#include "engine/scene/scheduler.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+namespace {
+
+Routine Tick(double delay, double period, Action action) {
+  for (double due = Time::Game() + delay;; due += period) {
+    co_await Seconds(due - Time::Game());
+    action();
+  }
+}
+
+}  // namespace
+
+void Component::SetEnabled(bool enabled) {
+  enabled_ = enabled;
+  Refresh();
+}
+
+void Component::Destroy() { World::Get().DestroyLater(*this); }
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+  hasRoutines_ = true;
+  return Scheduler::Get().Start(std::move(routine), this);
+}
+
+void Component::StopAllRoutines() {
+  if (hasRoutines_) Scheduler::Get().StopAllOf(*this);
+}
+
+RoutineHandle Component::Repeat(double delay, double period, Action action) {
+  return StartRoutine(Tick(delay, period, std::move(action)));
+}
+
+void Component::Refresh() {
+  if (asleep_ || IsDestroyed()) return;
+  World& world = World::Get();
+  if (!created_ && owner_->IsActive()) {
+    created_ = true;
+    world.Validate(*this);
+    world.Step(typeid(*this), [&] { OnCreate(); });
+  }
+  // OnCreate may have hidden or destroyed the object.
+  const bool wanted = enabled_ && !IsDestroyed() && owner_->IsActive();
+  if (wanted == live_) return;
+  live_ = wanted;
+  world.Step(typeid(*this), [&] { wanted ? OnEnable() : OnDisable(); });
+}
+
+Component* detail::FindComponent(bool (*matches)(Component&)) {
+  for (Component* component : World::Get().Components()) {
+    if (!component->IsDestroyed() && component->Owner().IsActive() && matches(*component)) return component;
+  }
+  return nullptr;
+}
+
+void WakeNewcomers() { World::Get().WakeAll(); }
+
+}  // namespace engine
