@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,10 +46,16 @@ struct TextStyle {
 // A text broken into lines, in design pixels from the top left corner of its box, y downwards.
 // It does not depend on the window's scale.
 struct TextLayout {
+  struct Glyph {
+    std::uint32_t id = 0;
+    Vec2 offset{};  // From its line's origin.
+  };
+
   struct Line {
     std::string text;
     Vec2 origin;  // The left end of the baseline.
     float width = 0;
+    std::vector<Glyph> glyphs;
   };
 
   Font font;  // After best fit.

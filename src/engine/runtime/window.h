@@ -28,7 +28,8 @@ class Window {
   virtual std::optional<WindowEvent> PollEvent() = 0;
   // Sleeps until there is an event to poll, or for `seconds` at most.
   virtual void WaitForEvent(double seconds) = 0;
-  // Draws and shows what differs from the frame before.
+  // Draws and shows what differs from the frame before. Call it for an unchanged frame too: that costs next to
+  // nothing, and is when what has come to rest is sharpened and an uncovered window is repaired.
   virtual void Present(const DrawList& frame) = 0;
   // Text arrives only while there is a caret, given in pixels so that an input method can open beside it.
   virtual void SetCaret(std::optional<Rect> caret) = 0;
