@@ -94,8 +94,7 @@ int GreedyAlphaBetaAI::qSearch(CellState color, int depth, int alpha, int beta) 
 }
 
 void GreedyAlphaBetaAI::DetermineNextMoves(MoveList& moves) {
-  moves.Clear();
-  for (const IntVector2 point : EvaluateOrder) moves.AddIf(board_.IsNearStone(point, 1), point);
+  moves.Select(EvaluateOrder, [this](IntVector2 point) { return board_.IsNearStone(point, 1); });
   if (moves.Size() == 0) moves.Add(Centre);
 }
 

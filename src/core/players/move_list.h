@@ -10,10 +10,15 @@ class MoveList {
   void Clear() { size_ = 0; }
   void Add(IntVector2 move) { moves_[size_++] = move; }
 
-  // Spares a scan of the board a branch that no processor can predict. The list must have room either way.
-  void AddIf(bool wanted, IntVector2 move) {
-    moves_[size_] = move;
-    size_ += wanted ? 1 : 0;
+  // Becomes those of the points that are wanted, without the branch that no processor could predict.
+  template <typename Wanted>
+  void Select(const std::array<IntVector2, PointCount>& points, Wanted wanted) {
+    std::size_t size = 0;
+    for (const IntVector2 point : points) {
+      moves_[size] = point;
+      size += wanted(point) ? 1 : 0;
+    }
+    size_ = size;
   }
 
   int Size() const { return static_cast<int>(size_); }

@@ -24,10 +24,25 @@ inline constexpr std::array<ChainCounts, 9> LineShapeCounts{{
 
 constexpr ChainCounts CountsOf(LineShape shape) { return LineShapeCounts[static_cast<int>(shape)]; }
 
+// Whether the shape is only a promise, which a forbidden gap can break.
+constexpr bool NeedsGap(LineShape shape) { return shape >= LineShape::Two && shape <= LineShape::Three; }
+
+// What a line is, given what one more stone makes of it.
+constexpr LineShape OneStoneShortOf(LineShape grown) {
+  switch (grown) {
+    case LineShape::Four: return LineShape::Three;
+    case LineShape::TwoSleepFours:
+    case LineShape::SleepFour: return LineShape::SleepThree;
+    case LineShape::Three: return LineShape::Two;
+    default: return LineShape::None;
+  }
+}
+
 // A stone's counts from the shapes of its four lines. A five ends the count, and overlines count as one.
 template <typename ShapeAlong>
 constexpr ChainCounts CountLines(ShapeAlong shapeAlong) {
   ChainCounts counts;
+#pragma GCC unroll 4
   for (const Direction dir : Directions) {
     const LineShape shape = shapeAlong(dir);
     if (shape != LineShape::OverSix || !counts.Has(ChainPattern::OverSix)) counts += CountsOf(shape);

@@ -22,6 +22,11 @@ class LineMasks {
     return table_->Find(own_[line] >> place, blocked_[line] >> place);
   }
 
+  ShapeTable::WayToFour WayToFourAt(IntVector2 point, Direction dir) const {
+    const auto [line, place] = Locate(point, dir);
+    return table_->FindWayToFour(own_[line] >> place, blocked_[line] >> place);
+  }
+
   // Calls `visit(neighbour, shape)` for each empty point of the line whose shape depends on `point`.
   template <typename Visit>
   void ForEachInReach(IntVector2 point, Direction dir, Visit visit) const {

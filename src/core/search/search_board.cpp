@@ -6,17 +6,6 @@ namespace {
 
 constexpr int ReservedPlies = 16;
 
-// What a line is, given what one more stone makes of it.
-constexpr LineShape OneStoneShortOf(LineShape grown) {
-  switch (grown) {
-    case LineShape::Four: return LineShape::Three;
-    case LineShape::TwoSleepFours:
-    case LineShape::SleepFour: return LineShape::SleepThree;
-    case LineShape::Three: return LineShape::Two;
-    default: return LineShape::None;
-  }
-}
-
 }  // namespace
 
 SearchBoard::SearchBoard(const Cells& cells)
@@ -67,19 +56,32 @@ void SearchBoard::Place(IntVector2 point, CellState color) {
 }
 
 ChainCounts SearchBoard::CountWithCare(IntVector2 point, CellState color) {
-  const Shapes& shapes = ply_->shapes[GetColorIndex(color)][point];
+  const Shapes& shapes = ShapesAt(point, color);
   const bool inDoubt = color == CellState::Black && restrictsBlack_;
   return CountLines([&](Direction dir) {
     const LineShape shape = shapes[static_cast<int>(dir)];
-    return inDoubt ? ConfirmForBlack(point, dir, shape, LineShape::Two) : shape;
+    if (!inDoubt || !NeedsGap(shape) || HasClearWayToFour(point, dir)) return shape;
+    return ConfirmForBlack(point, dir, shape, LineShape::Two);
   });
+}
+
+// Settles most lines at a glance. Stones along one line change nothing across it, so the shapes kept for its gaps
+// still hold in the other three directions.
+bool SearchBoard::HasClearWayToFour(IntVector2 point, Direction dir) const {
+  for (const auto [gap, grown] : lines_[GetColorIndex(CellState::Black)].WayToFourAt(point, dir)) {
+    if (grown == LineShape::None) break;
+    Shapes shapes = ShapesAt(point + Step(dir) * gap, CellState::Black);
+    shapes[static_cast<int>(dir)] = grown;
+    if (cells_.GetRule().Forbids(Sum(shapes), CellState::Black)) return false;
+  }
+  return true;
 }
 
 // What is left of the `hoped` shape, down to `lowest`, once forbidden gaps are ruled out. A stone in a gap joins
 // the run through `point`, so its own shape on this line tells what the run has become.
 LineShape SearchBoard::ConfirmForBlack(IntVector2 point, Direction dir, LineShape hoped, LineShape lowest) {
   if (hoped < lowest) return LineShape::None;
-  if (hoped > LineShape::Three) return hoped;
+  if (!NeedsGap(hoped)) return hoped;
 
   LineMasks& black = lines_[GetColorIndex(CellState::Black)];
   LineShape best = LineShape::None;
@@ -99,12 +101,16 @@ LineShape SearchBoard::ConfirmForBlack(IntVector2 point, Direction dir, LineShap
 
 bool SearchBoard::IsForbiddenToBlack(IntVector2 point) {
   const LineMasks& black = lines_[GetColorIndex(CellState::Black)];
-  const auto forbids = [&](auto shapeAlong) {
-    return cells_.GetRule().Forbids(CountLines(shapeAlong), CellState::Black);
-  };
-  const auto hoped = [&](Direction dir) { return black.ShapeAt(point, dir); };
-  const auto confirmed = [&](Direction dir) { return ConfirmForBlack(point, dir, hoped(dir), LineShape::Three); };
+  const Rule& rule = cells_.GetRule();
 
   // Confirming only takes threes away, so a point that is allowed before it is allowed after.
-  return forbids(hoped) && forbids(confirmed);
+  Shapes hoped;
+#pragma GCC unroll 4
+  for (const Direction dir : Directions) hoped[static_cast<int>(dir)] = black.ShapeAt(point, dir);
+  if (!rule.Forbids(Sum(hoped), CellState::Black)) return false;
+
+  const auto confirmed = [&](Direction dir) {
+    return ConfirmForBlack(point, dir, hoped[static_cast<int>(dir)], LineShape::Three);
+  };
+  return rule.Forbids(CountLines(confirmed), CellState::Black);
 }

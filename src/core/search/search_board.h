@@ -35,14 +35,14 @@ class SearchBoard {
   // What BoardUtil::ComputeChains would count, down to twos, for a stone on the empty point.
   ChainCounts CountsAt(IntVector2 point, CellState color) {
     using enum ChainPattern;
-    const ChainCounts counts = SumOfShapes(point, color);
+    const ChainCounts counts = Sum(ShapesAt(point, color));
     const bool inDoubt = color == CellState::Black && restrictsBlack_ && counts.Has(Two, SleepThree, Three);
     return inDoubt || counts.Has(Five, OverSix) ? CountWithCare(point, color) : counts;
   }
 
   // Whether a stone on the empty point would win or make an open four.
   bool IsDecisive(IntVector2 point, CellState color) const {
-    const ChainCounts counts = SumOfShapes(point, color);
+    const ChainCounts counts = Sum(ShapesAt(point, color));
     return counts.Has(ChainPattern::Four) || cells_.GetRule().Wins(counts, color);
   }
 
@@ -60,17 +60,20 @@ class SearchBoard {
     Grid<std::uint8_t> distances{MaxWidth + 1};      // to the nearest stone along a ray
   };
 
-  ChainCounts SumOfShapes(IntVector2 point, CellState color) const {
+  static ChainCounts Sum(const Shapes& shapes) {
     ChainCounts counts;
 #pragma GCC unroll 4
-    for (const LineShape shape : ply_->shapes[GetColorIndex(color)][point]) counts += CountsOf(shape);
+    for (const LineShape shape : shapes) counts += CountsOf(shape);
     return counts;
   }
+
+  const Shapes& ShapesAt(IntVector2 point, CellState color) const { return ply_->shapes[GetColorIndex(color)][point]; }
 
   void Toggle(IntVector2 point, CellState color);
   void Place(IntVector2 point, CellState color);
 
   ChainCounts CountWithCare(IntVector2 point, CellState color);
+  bool HasClearWayToFour(IntVector2 point, Direction dir) const;
   LineShape ConfirmForBlack(IntVector2 point, Direction dir, LineShape hoped, LineShape lowest);
   bool IsForbiddenToBlack(IntVector2 point);
 

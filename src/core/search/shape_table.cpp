@@ -1,5 +1,7 @@
 #include "core/search/shape_table.h"
 
+#include <bit>
+
 namespace {
 
 constexpr int Reach = ShapeTable::Reach;
@@ -26,6 +28,23 @@ void LayOut(Cells& cells, int side, unsigned sideCase) {
   }
 }
 
+LineShape ShapeOf(Cells& cells) { return BoardUtil::ComputeShape(cells, Centre, Direction::Horizon, Own); }
+
+ShapeTable::WayToFour WayToFourOf(Cells& cells) {
+  const LineShape shape = ShapeOf(cells);
+  if (!NeedsGap(shape)) return {};
+  const Line run = BoardUtil::ComputeContinuousStonesLine(cells, Centre, Own, Direction::Horizon);
+  for (const int x : {run.minX - 1, run.maxX + 1}) {
+    if (!cells.Move(x, Centre.y, Own)) continue;
+    const ShapeTable::Growth first{static_cast<std::int8_t>(x - Centre.x), ShapeOf(cells)};
+    const bool serves = OneStoneShortOf(first.grown) == shape;
+    const ShapeTable::Growth second = serves ? WayToFourOf(cells).front() : ShapeTable::Growth{};
+    cells.Undo();
+    if (serves) return {first, second};
+  }
+  return {};
+}
+
 }  // namespace
 
 const ShapeTable& ShapeTable::For(bool overlineWins) {
@@ -48,7 +67,8 @@ ShapeTable::ShapeTable(bool overlineWins) {
     LayOut(cells, -1, backward);
     for (unsigned forward = 1; forward < CaseCount; ++forward) {
       LayOut(cells, +1, forward);
-      shapes_[backward][forward] = BoardUtil::ComputeShape(cells, Centre, Direction::Horizon, Own);
+      shapes_[backward * CaseCount + forward] = ShapeOf(cells);
+      ways_[backward * CaseCount + forward] = WayToFourOf(cells);
     }
   }
 }
