@@ -19,6 +19,9 @@ class Device {
   virtual bool IsNetworkReachable() const = 0;
   // Pixels to one density-independent unit.
   virtual float DisplayScale() const = 0;
+  // In pixels, of the part of the screen that no notch or corner cuts into; 0 where nothing does.
+  virtual int SafeAreaWidth() const { return 0; }
+  virtual bool IsSplashScreenFinished() const { return true; }
 };
 
 }  // namespace platform

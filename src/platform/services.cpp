@@ -30,6 +30,9 @@ Store& GetStore() { return Installed(GetServices().store, "Store"); }
 Http& GetHttp() { return Installed(GetServices().http, "Http"); }
 Device& GetDevice() { return Installed(GetServices().device, "Device"); }
 LinkOpener& GetLinkOpener() { return Installed(GetServices().linkOpener, "LinkOpener"); }
+AdSdk& GetAds() { return Installed(GetServices().ads, "AdSdk"); }
+AnalyticsSdk& GetAnalytics() { return Installed(GetServices().analytics, "AnalyticsSdk"); }
+AttributionSdk& GetAttribution() { return Installed(GetServices().attribution, "AttributionSdk"); }
 JavaBridge& GetJava() { return GetServices().java; }
 
 }  // namespace platform

@@ -7,6 +7,9 @@
 #include "platform/http/http.h"
 #include "platform/java/java_bridge.h"
 #include "platform/link_opener.h"
+#include "platform/sdk/ad_sdk.h"
+#include "platform/sdk/analytics_sdk.h"
+#include "platform/sdk/attribution_sdk.h"
 #include "platform/store/store.h"
 
 namespace platform {
@@ -25,6 +28,9 @@ class Services {
   std::shared_ptr<Http> http;
   std::shared_ptr<Device> device;
   std::shared_ptr<LinkOpener> linkOpener;
+  std::shared_ptr<AdSdk> ads;
+  std::shared_ptr<AnalyticsSdk> analytics;
+  std::shared_ptr<AttributionSdk> attribution;
   JavaBridge java;
 
  private:
@@ -40,6 +46,9 @@ Store& GetStore();
 Http& GetHttp();
 Device& GetDevice();
 LinkOpener& GetLinkOpener();
+AdSdk& GetAds();
+AnalyticsSdk& GetAnalytics();
+AttributionSdk& GetAttribution();
 JavaBridge& GetJava();
 
 }  // namespace platform

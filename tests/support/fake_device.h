@@ -16,6 +16,8 @@ class FakeDevice final : public platform::Device {
   std::string persistentDataFolder = "/dev/null/data";
   bool networkReachable = true;
   float displayScale = 1;
+  int safeAreaWidth = 0;
+  bool splashScreenFinished = true;
 
   std::string Model() const override { return model; }
   std::string UniqueIdentifier() const override { return uniqueIdentifier; }
@@ -23,6 +25,8 @@ class FakeDevice final : public platform::Device {
   std::string PersistentDataFolder() const override { return persistentDataFolder; }
   bool IsNetworkReachable() const override { return networkReachable; }
   float DisplayScale() const override { return displayScale; }
+  int SafeAreaWidth() const override { return safeAreaWidth; }
+  bool IsSplashScreenFinished() const override { return splashScreenFinished; }
 };
 
 class FakeLinkOpener final : public platform::LinkOpener {

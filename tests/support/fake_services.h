@@ -5,6 +5,8 @@
 #include "platform/services.h"
 #include "support/fake_device.h"
 #include "support/recording_java_class.h"
+#include "support/recording_measurement.h"
+#include "support/scripted_ads.h"
 #include "support/scripted_http.h"
 
 // Installs services that touch neither disk nor network, for as long as it lives: an empty store, the shipped
@@ -42,6 +44,9 @@ class FakeServices {
   ScriptedHttp& http = Install<ScriptedHttp>(services_.http);
   FakeDevice& device = Install<FakeDevice>(services_.device);
   FakeLinkOpener& links = Install<FakeLinkOpener>(services_.linkOpener);
+  ScriptedAds& ads = Install<ScriptedAds>(services_.ads);
+  RecordingAnalytics& analytics = Install<RecordingAnalytics>(services_.analytics);
+  RecordingAttribution& attribution = Install<RecordingAttribution>(services_.attribution);
   RecordingJavaClass& userData = AddJavaClass("com.zolvane.utility.UserData");
 
  private:
