@@ -24,7 +24,9 @@ void PaintBitmap(const Surface& surface, const Bitmap& bitmap, const Affine& toS
   const Affine fromBitmap = toScreen * Affine{.origin = Vec2(bitmap.left, bitmap.top)};
   const Affine toBitmap = fromBitmap.Inverse();
   const Rect sampled = Rect::Between({0, 0}, Vec2(bitmap.Size().width, bitmap.Size().height)).Grown(0.5f);
-  const PixelRect area = surface.clip.Intersection(PixelRect::Around(fromBitmap.Bounds(sampled)));
+  const PixelRect area = surface.clip.Intersection(PixelRect::Nearest(fromBitmap.Bounds(sampled)));
+  if (area.IsEmpty()) return;
+  if (IsUpright(toScreen)) return BlendStretched(surface.Within(area), bitmap, toBitmap, tint);
   for (int y = area.top; y < area.bottom; ++y) {
     const PixelRect row = CrossingOf({area.left, y, area.right, y + 1}, toBitmap, sampled);
     if (row.IsEmpty()) continue;

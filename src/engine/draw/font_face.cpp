@@ -1,6 +1,7 @@
 #include "engine/draw/font_face.h"
 
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <span>
@@ -72,6 +73,23 @@ class FontFile {
   unsigned glyphsRead_ = 0;
 };
 
+// These fonts raise the ellipsis to the middle of the line, as Chinese and Japanese do. After Latin text it belongs on
+// the baseline, and is set as three full stops.
+void AddText(hb_buffer_t& buffer, std::string_view text) {
+  constexpr std::string_view Ellipsis = "…";
+  const auto add = [&](std::size_t from, std::size_t to) {
+    hb_buffer_add_utf8(&buffer, text.data(), static_cast<int>(text.size()), from, static_cast<int>(to - from));
+  };
+  std::size_t done = 0;
+  for (std::size_t at = text.find(Ellipsis, 1); at != std::string_view::npos; at = text.find(Ellipsis, at + 1)) {
+    if (!isascii(text[at - 1])) continue;
+    add(done, at);
+    for (int dot = 0; dot < 3; ++dot) hb_buffer_add(&buffer, '.', at);
+    done = at + Ellipsis.size();
+  }
+  add(done, text.size());
+}
+
 Bitmap ToBitmap(const FT_GlyphSlotRec& glyph) {
   Bitmap bitmap({static_cast<int>(glyph.bitmap.width), static_cast<int>(glyph.bitmap.rows)});
   bitmap.left = glyph.bitmap_left;
@@ -134,7 +152,7 @@ std::vector<FontFace::ShapedGlyph> FontFace::Shape(std::string_view text) const 
   constexpr hb_feature_t NoLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
   if (!handles_->file || text.empty()) return {};
   const Owned<hb_buffer_t, hb_buffer_destroy> buffer(hb_buffer_create());
-  hb_buffer_add_utf8(buffer.get(), text.data(), static_cast<int>(text.size()), 0, -1);
+  AddText(*buffer, text);
   hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
   hb_buffer_set_language(buffer.get(), handles_->language);
   hb_buffer_guess_segment_properties(buffer.get());

@@ -1,6 +1,5 @@
 #include "engine/draw/spans.h"
 
-#include <cmath>
 #include <cstring>
 
 namespace engine {
@@ -49,7 +48,7 @@ inline Quad Repeated(Pixel pixel) { return Quad{} + pixel; }
 template <typename Value>
 inline Quad Load(const Value* values, int count) {
   if (count == QuadSize) return Quad{values[0], values[1], values[2], values[3]};
-  return Quad{values[0], values[count / 2], values[count - 1], 0};
+  return Quad{values[0], count > 1 ? values[1] : 0u, count > 2 ? values[2] : 0u, 0};
 }
 
 // Replaces a row by `blend(below, index, count)`, where count is 4 except at the row's end.
@@ -65,9 +64,9 @@ inline void ForEachQuad(Pixel* row, int count, Blend blend) {
   const int rest = count - index;
   if (rest <= 0) return;
   const Quad quad = blend(Load(row + index, rest), index, rest);
-  row[index + rest - 1] = quad[2];
-  row[index + rest / 2] = quad[1];
   row[index] = quad[0];
+  if (rest > 1) row[index + 1] = quad[1];
+  if (rest > 2) row[index + 2] = quad[2];
 }
 
 // Coordinates in 256ths of a pixel from the middle of the bitmap's frame, and never past the frame's other side.
@@ -92,6 +91,61 @@ inline Channels MixNeighbours(const Pixel* pixels, Quad offsets, Lanes weights) 
   return Mix(Split(__builtin_shufflevector(first, second, 0, 2, 4, 6)),
              Split(__builtin_shufflevector(first, second, 1, 3, 5, 7)), weights);
 }
+
+inline Quad Tinted(Channels channels, Pixel tint) {
+  const auto pixels = Quad(channels.even | channels.odd << 8);
+  return tint == OpaqueWhite ? pixels : Multiply(pixels, Split(Repeated(tint)));
+}
+
+// Two neighbouring rows of a bitmap, stretched across some columns of the screen.
+class StretchedRows {
+ public:
+  void Start(const Bitmap& bitmap, const Affine& toBitmap, int left, int count) {
+    bitmap_ = &bitmap;
+    top_ = None;
+    columns_.resize((count + QuadSize - 1) / QuadSize);
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+      const Floats centers = Floats{0.5f, 1.5f, 2.5f, 3.5f} + static_cast<float>(left + static_cast<int>(i) * QuadSize);
+      const Quad x = Coordinates(toBitmap.origin.x, toBitmap.xAxis.x, centers, bitmap.Size().width);
+      columns_[i].offsets = x >> 8;
+      columns_[i].weights = Uniform(x & 0xFF).even;
+    }
+  }
+
+  void MoveTo(int top) {
+    if (top == top_) return;
+    if (top != top_ + 1) Push(top);
+    Push(top + 1);
+    top_ = top;
+  }
+
+  Channels Between(int index, Lanes weights) const {
+    const Column& column = columns_[static_cast<unsigned>(index) / QuadSize];
+    return Mix(column.upper, column.lower, weights);
+  }
+
+ private:
+  static constexpr int None = -3;  // No row, nor next to one.
+
+  struct Column {
+    Quad offsets;
+    Lanes weights;
+    Channels upper;
+    Channels lower;
+  };
+
+  void Push(int row) {
+    const Pixel* pixels = bitmap_->Row(row) - 1;
+    for (Column& column : columns_) {
+      column.upper = column.lower;
+      column.lower = MixNeighbours(pixels, column.offsets, column.weights);
+    }
+  }
+
+  const Bitmap* bitmap_ = nullptr;
+  std::vector<Column> columns_;
+  int top_ = None;
+};
 
 }  // namespace
 
@@ -127,19 +181,31 @@ void BlendSamples(Pixel* row, int count, const Bitmap& bitmap, Vec2 start, Vec2 
   const Pixel* corner = bitmap.Row(-1) - 1;
   const auto stride = static_cast<std::uint32_t>(bitmap.Stride());
   const PixelSize size = bitmap.Size();
-  const Channels factors = Split(Repeated(tint));
-  ForEachQuad(row, count, [=](Quad below, int index, int length) {
-    constexpr Floats Steps[] = {{0, 0, 0, 0}, {0, 1, 1, 0}, {0, 1, 2, 0}, {0, 1, 2, 3}};  // As Load fills the lanes.
-    const Floats steps = Steps[length - 1] + static_cast<float>(index);
+  ForEachQuad(row, count, [=](Quad below, int index, int) {
+    const Floats steps = Floats{0, 1, 2, 3} + static_cast<float>(index);
     const Quad x = Coordinates(start.x, step.x, steps, size.width);
     const Quad y = Coordinates(start.y, step.y, steps, size.height);
     const Quad offsets = (y >> 8) * stride + (x >> 8);
     const Lanes across = Uniform(x & 0xFF).even;
     const Channels mixed = Mix(MixNeighbours(corner, offsets, across), MixNeighbours(corner + stride, offsets, across),
                                Uniform(y & 0xFF).even);
-    const auto source = Quad(mixed.even | mixed.odd << 8);
-    return Over(tint == OpaqueWhite ? source : Multiply(source, factors), below);
+    return Over(Tinted(mixed, tint), below);
   });
+}
+
+void BlendStretched(const Surface& surface, const Bitmap& bitmap, const Affine& toBitmap, Pixel tint) {
+  static thread_local StretchedRows kept;  // For its memory: a frame may stretch a thousand glyphs.
+  StretchedRows& rows = kept;
+  const PixelRect& area = surface.clip;
+  rows.Start(bitmap, toBitmap, area.left, area.Width());
+  for (int y = area.top; y < area.bottom; ++y) {
+    const Quad down = Coordinates(toBitmap.origin.y, toBitmap.yAxis.y, Floats{} + (y + 0.5f), bitmap.Size().height);
+    rows.MoveTo(static_cast<int>(down[0] >> 8) - 1);
+    ForEachQuad(surface.At(area.left, y), area.Width(),
+                [&rows, tint, weights = Uniform(down & 0xFF).even](Quad below, int index, int) {
+                  return Over(Tinted(rows.Between(index, weights), tint), below);
+                });
+  }
 }
 
 }  // namespace engine

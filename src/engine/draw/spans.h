@@ -13,4 +13,7 @@ void BlendPixels(Pixel* row, int count, const Pixel* source, Pixel tint = Opaque
 // Walks through the bitmap from `start`, by `step` for each pixel, and mixes the four pixels around each point.
 void BlendSamples(Pixel* row, int count, const Bitmap& bitmap, Vec2 start, Vec2 step, Pixel tint);
 
+// The same for all rows of the surface at once, where the walk is level. Much quicker, as the rows share their work.
+void BlendStretched(const Surface& surface, const Bitmap& bitmap, const Affine& toBitmap, Pixel tint);
+
 }  // namespace engine

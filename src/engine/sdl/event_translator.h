@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include <SDL.h>
+#include <SDL2/SDL.h>
 
 #include "engine/runtime/event.h"
 

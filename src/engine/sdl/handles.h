@@ -3,7 +3,7 @@
 #include <memory>
 #include <mutex>
 
-#include <SDL.h>
+#include <SDL2/SDL.h>
 
 #include "engine/draw/pixels.h"
 

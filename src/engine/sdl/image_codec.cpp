@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include <SDL_image.h>
+#include <SDL2/SDL_image.h>
 #include <fmt/core.h>
 
 #include "engine/draw/compositor.h"

@@ -7,7 +7,7 @@
 #include <span>
 #include <thread>
 
-#include <SDL_mixer.h>
+#include <SDL2/SDL_mixer.h>
 #include <dlfcn.h>
 #include <fmt/core.h>
 
