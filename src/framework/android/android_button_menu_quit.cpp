@@ -1,0 +1,20 @@
+#include "framework/android/android_button_menu_quit.h"
+
+namespace Zolv::Android {
+namespace {
+
+engine::Routine OpenAtEndOfFrame(AndroidMenu::Items items) {
+  if (items.empty()) co_return;
+  co_await engine::EndOfFrame();
+  AndroidMenu::Open(items);
+}
+
+}  // namespace
+
+void AndroidButtonMenuQuit::Execute() { StartRoutine(OpenAtEndOfFrame(item)); }
+
+void AndroidButtonMenuQuit::OnValidate() {
+  if (std::ssize(item) < MenuCount) item.resize(MenuCount);
+}
+
+}  // namespace Zolv::Android
