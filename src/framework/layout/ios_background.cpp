@@ -1,0 +1,10 @@
+#include "framework/layout/ios_background.h"
+
+#include "engine/scene/scenes.h"
+
+void iOSBackground::OnFrame() {
+  if (!activeCheckCamera || !activeCheckObject) return;
+  titleSeen_ = titleSeen_ || engine::Scenes::ActiveName() == "Title";
+  const engine::Rect& viewport = activeCheckCamera->viewport;
+  if (titleSeen_) activeCheckObject->SetActive(viewport.y == 0 && viewport.height == 1);
+}
