@@ -59,6 +59,8 @@ struct Configuration {
     bool useTest = false;
     std::string test;
     std::string android;
+
+    const std::string& Id() const { return useTest ? test : android; }
   };
 
   struct AdUnits {
