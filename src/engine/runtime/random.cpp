@@ -27,4 +27,13 @@ float Random::Range(float least, float most) {
   return least + (most - least) * (static_cast<float>(Bits() & Steps) / Steps);
 }
 
+std::string Random::Guid() {
+  std::string guid = "xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx";
+  for (char& digit : guid) {
+    if (digit == 'x') digit = "0123456789abcdef"[Range(0, 16)];
+    if (digit == 'y') digit = "89ab"[Range(0, 4)];
+  }
+  return guid;
+}
+
 }  // namespace engine

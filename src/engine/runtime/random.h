@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace engine {
 
@@ -14,6 +15,8 @@ class Random {
   static int Range(int least, int end);
   // Both ends included.
   static float Range(float least, float most);
+  // Lower-case hexadecimal digits in groups of 8-4-4-4-12.
+  static std::string Guid();
 };
 
 }  // namespace engine
