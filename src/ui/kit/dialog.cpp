@@ -1,0 +1,99 @@
+#include "ui/kit/dialog.h"
+
+#include "framework/localize/text_keys.h"
+#include "ui/kit/controls.h"
+#include "ui/kit/page.h"
+
+namespace ui {
+
+using namespace engine;
+
+namespace {
+
+constexpr float Padding = 21;
+constexpr float Spacing = 14;
+constexpr float TallestFrame = 660;
+constexpr float FrameCorner = 20;
+
+// Keeps a closing dialog's buttons from being pressed a second time.
+class ClosingShield : public Component {
+ public:
+  Ref<DialogOpenClose> opener;
+  Ref<Object> shield;
+
+ protected:
+  void OnEnable() override { shield->SetActive(false); }
+  void OnLateFrame() override { shield->SetActive(opener->IsClosing()); }
+};
+
+float WithSpacing(float height) { return height > 0 ? height + Spacing : 0; }
+
+Object& AddFrame(Object& root, float width, float height) {
+  Object& backFilter = Panel(root, "Back Filter", theme::Dim).Owner();
+  backFilter.Add<Collider>();
+
+  Object& frame = Node(Body(root).Centered(width, height), "Frame");
+  Panel(Area(frame).Inset(4).Moved(0, 8), "Shadow", theme::Shadow, FrameCorner).softness = 16;
+  Panel(frame, "Face", theme::Card, FrameCorner);
+  return frame;
+}
+
+}  // namespace
+
+ButtonView DialogView::Closes(const ButtonView& button) const {
+  return button.OnClick(opener, &DialogOpenClose::Close);
+}
+
+ButtonView DialogView::Cancels(const ButtonView& button) const {
+  root.Add<BackKey>([opener = Ref(opener), control = Ref(button.control)] {
+    if (!opener->IsClosing() && control->IsLive() && control->interactable) control->onClick();
+  });
+  return Closes(button);
+}
+
+DialogView Dialog(Object& page, std::string name, const DialogPlan& plan) {
+  Object& root = Node(page, std::move(name));
+  root.SetActive(false);
+  if (!page.sortingOrder) root.sortingOrder = theme::order::Dialog;
+
+  const float textWidth = plan.width - 2 * Padding;
+  const float titleHeight = HeightOf(plan.title, theme::Heading, textWidth);
+  const float buttonsHeight = std::max(0.f, plan.buttonRows * (theme::ButtonHeight + theme::Gap) - theme::Gap);
+  const float fixedHeight =
+      2 * Padding + Spacing + WithSpacing(titleHeight) + WithSpacing(plan.contentHeight) + buttonsHeight;
+  const float messageHeight = HeightOf(plan.message, theme::Note, textWidth);
+  const float shownHeight = std::min(messageHeight, TallestFrame - fixedHeight - Spacing);
+
+  Object& frame = AddFrame(root, plan.width, fixedHeight + WithSpacing(shownHeight));
+  Area rest = Area(frame).Inset(Padding);
+  rest.CutTop(Spacing / 2);
+  const auto cut = [&](float height) { return rest.CutTop(height, height > 0 ? Spacing : 0); };
+  Text& title = Label(cut(titleHeight), "TitleText", plan.title, theme::Heading);
+  Area messageArea = cut(shownHeight);
+  const bool scrolls = shownHeight < messageHeight;
+  if (scrolls) messageArea = *ScrollArea(messageArea, "MessageScroll", messageHeight).content;
+  Text& message = Label(messageArea, "MessageText", plan.message, scrolls ? theme::Note.Left() : theme::Note);
+  const Area content = cut(plan.contentHeight);
+
+  auto& opener = root.Add<DialogOpenClose>();
+  opener.fast = true;
+  auto& closing = root.Add<ClosingShield>();
+  closing.opener = opener;
+  closing.shield = Node(root, "Shield").Add<Collider>().Owner();
+  return {root, frame, opener, title, message, content, rest.CutBottom(buttonsHeight)};
+}
+
+DialogView Notice(Object& page, std::string name, const Words& title, const Words& message) {
+  DialogView dialog = Dialog(page, std::move(name), {title, message});
+  dialog.Cancels(PrimaryButton(dialog.ButtonRow(), "OkButton", Key::Ok));
+  return dialog;
+}
+
+QuestionView Question(Object& page, std::string name, const DialogPlan& plan, const Words& confirm) {
+  DialogView dialog = Dialog(page, std::move(name), plan);
+  const auto columns = dialog.ButtonRow().Columns<2>();
+  return {dialog, dialog.Cancels(Button(columns[0], "CancelButton", Key::Cancel)),
+          dialog.Closes(PrimaryButton(columns[1], "ConfirmButton", confirm))};
+}
+
+}  // namespace ui
