@@ -1,0 +1,42 @@
+#include "app/app.h"
+
+#include "app/scene_table.h"
+#include "desktop/device/browser.h"
+#include "desktop/device/desktop_device.h"
+#include "desktop/plugins/plugins.h"
+#include "engine/runtime/application.h"
+#include "engine/runtime/resources.h"
+#include "framework/base/stored.h"
+#include "platform/http/curl_http.h"
+#include "ui/theme.h"
+
+namespace app {
+
+App::App(const Options& options) {
+  engine::Resources::SetFolder(options.assetsFolder);
+  engine::Application::SetDevelopmentBuild(options.configuration.app.development);
+
+  services_.configuration = options.configuration;
+  services_.store = std::make_shared<platform::Store>(options.dataFolder);
+  services_.http = std::make_shared<platform::CurlHttp>();
+  services_.device = std::make_shared<desktop::DesktopDevice>(options.dataFolder, options.locale);
+  services_.linkOpener = std::make_shared<desktop::Browser>(options.configuration.app.storePage);
+  desktop::RegisterPlugins(services_.java, options.locale);
+}
+
+engine::Engine& App::Start(std::unique_ptr<engine::Window> window, std::unique_ptr<engine::Speaker> speaker) {
+  engine_.emplace(engine::Engine::Setup{std::move(window), std::move(speaker), SceneTable()});
+  engine_->onPaused.Add(FlushStore);
+  engine::Scenes::OnLoaded().Add(FlushStore);
+  engine_->Start();
+  return *engine_;
+}
+
+std::unique_ptr<engine::Window> OpenWindow() {
+  const engine::Vec2 size = ui::theme::PageSize;
+  return engine::Window::Open({.title = platform::GetConfiguration().app.productName,
+                               .designSize = {static_cast<int>(size.x), static_cast<int>(size.y)},
+                               .icon = engine::Resources::LoadSprite("Pictures/AppIcon")});
+}
+
+}  // namespace app

@@ -1,0 +1,15 @@
+#include "app/scene_table.h"
+
+#include "app/boot_scene.h"
+#include "screens/title/title_scene.h"
+
+namespace app {
+
+std::vector<engine::Scene> SceneTable() {
+  return {
+      {"Boot", BuildBootScene},
+      {"Title", BuildTitleScene},
+  };
+}
+
+}  // namespace app

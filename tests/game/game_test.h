@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "app/options.h"
+#include "framework/localize/localize_manager.h"
+#include "support/fake_device.h"
+#include "support/scene_test.h"
+#include "support/temporary_folder.h"
+
+namespace app {
+class App;
+}
+
+// The real app, headless and on a manual clock, with a data folder of its own.
+class Game : public PlayerTest {
+ protected:
+  using Story = std::function<void()>;
+
+  Game();
+  ~Game() override;
+
+  // Starts the app and waits for the title. `prepare` runs when the services exist and no scene does: the place to
+  // seed the store or to replace a service.
+  void Launch(const Story& prepare = {});
+  // The same, returning in the boot scene.
+  void Boot(const Story& prepare = {});
+  // Closes the window.
+  void Quit();
+
+  // Tells a story in another process on the same data folder, before this one's app has started. The first form ends
+  // it by closing the window and the second by a kill.
+  void EarlierRun(const Story& story);
+  void EarlierRunKilledAfter(const Story& story);
+
+  // Goes to a scene directly, for a story that starts there.
+  void Open(std::string_view scene);
+  // Tells a story once in each language that can be chosen.
+  void InEveryLanguage(const Story& story);
+
+  TemporaryFolder dataFolder;
+  // May be changed before the launch.
+  app::Options options;
+  std::shared_ptr<FakeLinkOpener> links = std::make_shared<FakeLinkOpener>();
+
+ private:
+  std::unique_ptr<app::App> app_;
+};
