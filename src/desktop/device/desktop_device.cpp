@@ -1,5 +1,6 @@
 #include "desktop/device/desktop_device.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -8,6 +9,9 @@
 
 #include <fmt/core.h>
 #include <sys/utsname.h>
+
+#include "engine/runtime/application.h"
+#include "ui/theme.h"
 
 namespace desktop {
 namespace {
@@ -71,6 +75,9 @@ std::string DesktopDevice::UniqueIdentifier() const {
   return identifier_;
 }
 
-float DesktopDevice::DisplayScale() const { return 1; }
+float DesktopDevice::DisplayScale() const {
+  const engine::PixelSize window = engine::Application::ScreenSize();
+  return std::min(window.width / ui::theme::PageSize.x, window.height / ui::theme::PageSize.y);
+}
 
 }  // namespace desktop

@@ -23,6 +23,7 @@ class DesktopDevice final : public platform::Device {
   std::string PersistentDataFolder() const override { return dataFolder_; }
   // The local server and the house ads need no network.
   bool IsNetworkReachable() const override { return true; }
+  // The unit is the design pixel, so this follows the window's size.
   float DisplayScale() const override;
 
  private:

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "desktop/dialogs/dialog_plugins.h"
 #include "desktop/plugins/notification_schedule.h"
 #include "engine/runtime/application.h"
 #include "framework/base/debug.h"
@@ -98,6 +99,7 @@ void RegisterPlugins(JavaBridge& java, const Locale& locale) {
   RegisterScreen(java);
   RegisterNotification(java);
   RegisterAnalytics(java);
+  RegisterDialogPlugins(java);
 }
 
 }  // namespace desktop

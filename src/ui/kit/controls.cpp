@@ -207,4 +207,9 @@ ScrollView& ScrollArea(const Area& area, std::string name, float contentHeight) 
   return view;
 }
 
+Area ScrollWithinMargins(const Area& area, std::string name, float contentHeight) {
+  const ScrollView& view = ScrollArea(area.Inset(-theme::Margin, 0), std::move(name), contentHeight);
+  return Area(*view.content).Inset(theme::Margin, 0);
+}
+
 }  // namespace ui

@@ -37,5 +37,7 @@ engine::InputField& TextField(const Area& area, std::string name, const Words& p
 
 // A window onto `content`, which is as wide as the area and hangs from its top. Its size may change later.
 engine::ScrollView& ScrollArea(const Area& area, std::string name, float contentHeight);
+// The same for an area with room at its sides, where the bar then runs. Gives the place for the content.
+Area ScrollWithinMargins(const Area& area, std::string name, float contentHeight);
 
 }  // namespace ui

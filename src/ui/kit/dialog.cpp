@@ -71,7 +71,7 @@ DialogView Dialog(Object& page, std::string name, const DialogPlan& plan) {
   Text& title = Label(cut(titleHeight), "TitleText", plan.title, theme::Heading);
   Area messageArea = cut(shownHeight);
   const bool scrolls = shownHeight < messageHeight;
-  if (scrolls) messageArea = *ScrollArea(messageArea, "MessageScroll", messageHeight).content;
+  if (scrolls) messageArea = ScrollWithinMargins(messageArea, "MessageScroll", messageHeight);
   Text& message = Label(messageArea, "MessageText", plan.message, scrolls ? theme::Note.Left() : theme::Note);
   const Area content = cut(plan.contentHeight);
 
