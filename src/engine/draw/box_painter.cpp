@@ -8,14 +8,20 @@
 namespace engine {
 namespace {
 
+// A radius, border or softness in pixels. A row is shaded along all of it, so it is kept to what a screen could show.
+float Bounded(float length) {
+  constexpr float Longest = 4096;
+  return std::min(std::max(0.f, length), Longest);
+}
+
 // The colour of a box at each point. Lengths are in pixels, and a point is given by how far it lies inside the nearer
 // of the upright sides and the nearer of the level ones, so that all four corners are the same.
 class BoxShader {
  public:
   BoxShader(const BoxFigure& box, const Color& color, Vec2 size, float scale, float opacity)
-      : radius_(std::min(std::max(0.f, box.cornerRadius * scale), std::min(size.x, size.y) / 2)),
-        border_(box.borderWidth > 0 ? std::max(1.f, std::round(box.borderWidth * scale)) : 0),
-        fade_(std::max(0.5f, box.softness * scale)),
+      : radius_(std::min(Bounded(box.cornerRadius * scale), std::min(size.x, size.y) / 2)),
+        border_(box.borderWidth > 0 ? std::max(1.f, std::round(Bounded(box.borderWidth * scale))) : 0),
+        fade_(std::max(0.5f, Bounded(box.softness * scale))),
         fill_(Premultiplied(color.WithAlpha(color.a * opacity))),
         rim_(Premultiplied(box.borderColor.WithAlpha(box.borderColor.a * opacity))) {}
 
