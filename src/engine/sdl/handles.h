@@ -36,6 +36,7 @@ class Subsystem {
   ~Subsystem() {
     const std::lock_guard lock(mutex_);
     if (running_) SDL_QuitSubSystem(flag_);
+    if (!SDL_WasInit(SDL_INIT_EVERYTHING)) SDL_Quit();
   }
 
   bool IsRunning() const { return running_; }
