@@ -3,7 +3,7 @@
 #include <span>
 #include <utility>
 
-#include "engine/draw/spans.h"
+#include "engine/draw/paint/spans.h"
 
 namespace engine {
 namespace {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/draw/draw_list.h"
-#include "engine/draw/item_painter.h"
+#include "engine/draw/paint/item_painter.h"
 
 namespace engine {
 

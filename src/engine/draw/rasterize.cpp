@@ -27,7 +27,7 @@ std::vector<Taps> TapsFor(int from, int to, FilterMode filter) {
       taps = {std::min(from - 1, static_cast<int>(center)), {1}};
       continue;
     }
-    taps.first = std::max(0, static_cast<int>(center - radius + 0.5f));
+    taps.first = std::max(0, static_cast<int>(std::lround(center - radius)));
     float total = 0;
     for (int source = taps.first; source < from && source + 0.5f < center + radius; ++source) {
       total += taps.weights.emplace_back(radius - std::abs(source + 0.5f - center));
@@ -44,7 +44,7 @@ Pixel Mix(const Pixel* source, std::ptrdiff_t stride, const Taps& taps) {
     for (std::size_t i = 0; i < sums.size(); ++i) sums[i] += (pixel >> 8 * i & 0xFF) * taps.weights[tap];
   }
   Pixel mixed = 0;
-  for (std::size_t i = 0; i < sums.size(); ++i) mixed |= static_cast<Pixel>(sums[i] + 0.5f) << 8 * i;
+  for (std::size_t i = 0; i < sums.size(); ++i) mixed |= static_cast<Pixel>(std::lrint(sums[i])) << 8 * i;
   return mixed;
 }
 

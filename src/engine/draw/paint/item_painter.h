@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/draw/bitmap_cache.h"
 #include "engine/draw/draw_list.h"
+#include "engine/draw/paint/bitmap_cache.h"
 
 namespace engine {
 

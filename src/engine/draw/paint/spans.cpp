@@ -1,4 +1,4 @@
-#include "engine/draw/spans.h"
+#include "engine/draw/paint/spans.h"
 
 #include <cstring>
 

@@ -1,12 +1,12 @@
-#include "engine/draw/path_painter.h"
+#include "engine/draw/paint/path_painter.h"
 
 #include <cmath>
 #include <span>
 
 #include <glm/geometric.hpp>
 
-#include "engine/draw/placement.h"
-#include "engine/draw/spans.h"
+#include "engine/draw/paint/placement.h"
+#include "engine/draw/paint/spans.h"
 
 namespace engine {
 namespace {
@@ -28,7 +28,7 @@ std::vector<Segment> SegmentsOf(const std::vector<Vec2>& points, bool closed, co
   return segments;
 }
 
-std::uint8_t ToCoverage(float share) { return static_cast<std::uint8_t>(std::min(1.f, share) * 255 + 0.5f); }
+std::uint8_t ToCoverage(float share) { return static_cast<std::uint8_t>(std::lrint(std::min(1.f, share) * 255)); }
 
 // Adds an edge that crosses the row between x = `a` and `b`, rising or falling by `height`. `changes` holds by how much
 // each pixel is more covered than the one to its left, and has one element to spare.

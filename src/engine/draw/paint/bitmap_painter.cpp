@@ -1,7 +1,7 @@
-#include "engine/draw/bitmap_painter.h"
+#include "engine/draw/paint/bitmap_painter.h"
 
-#include "engine/draw/placement.h"
-#include "engine/draw/spans.h"
+#include "engine/draw/paint/placement.h"
+#include "engine/draw/paint/spans.h"
 
 namespace engine {
 

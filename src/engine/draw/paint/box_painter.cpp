@@ -1,9 +1,9 @@
-#include "engine/draw/box_painter.h"
+#include "engine/draw/paint/box_painter.h"
 
 #include <cmath>
 
-#include "engine/draw/placement.h"
-#include "engine/draw/spans.h"
+#include "engine/draw/paint/placement.h"
+#include "engine/draw/paint/spans.h"
 
 namespace engine {
 namespace {

@@ -1,12 +1,12 @@
-#include "engine/draw/item_painter.h"
+#include "engine/draw/paint/item_painter.h"
 
 #include <cmath>
 
-#include "engine/draw/bitmap_painter.h"
-#include "engine/draw/box_painter.h"
 #include "engine/draw/font_face.h"
-#include "engine/draw/path_painter.h"
-#include "engine/draw/placement.h"
+#include "engine/draw/paint/bitmap_painter.h"
+#include "engine/draw/paint/box_painter.h"
+#include "engine/draw/paint/path_painter.h"
+#include "engine/draw/paint/placement.h"
 #include "engine/draw/rasterize.h"
 
 namespace engine {

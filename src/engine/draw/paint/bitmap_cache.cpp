@@ -1,4 +1,4 @@
-#include "engine/draw/bitmap_cache.h"
+#include "engine/draw/paint/bitmap_cache.h"
 
 #include <utility>
 

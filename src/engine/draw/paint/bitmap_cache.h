@@ -19,7 +19,7 @@ class BitmapCache {
     int height = 0;
     std::uint32_t variant = 0;  // Which glyph.
 
-    auto operator<=>(const Key&) const = default;
+    auto operator<=>(const Key&) const = default;  // NOLINT(modernize-use-nullptr): it mistakes the 0 compared with.
   };
 
   // Bitmaps stay where they are until EndFrame.

@@ -1,4 +1,4 @@
-#include "engine/draw/placement.h"
+#include "engine/draw/paint/placement.h"
 
 #include <cmath>
 
