@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,6 +24,8 @@ std::string RecordOf(int generation) {
 // Opens, saves a few times and closes, over and over: a kill can meet any of the three.
 [[noreturn]] void SaveForever(const std::string& folder, volatile int& lastFlushed) {
   constexpr int FlushesPerRun = 20;
+  // Should the test itself be killed, this process must not go on without it.
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
   for (;;) {
     Store store(folder);
     for (int flush = 0; flush < FlushesPerRun; ++flush) {
