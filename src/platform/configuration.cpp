@@ -39,9 +39,10 @@ struct Setting {
 
 Group SettingsOf(Configuration::App& app) {
   return {
-      {"productName", &app.productName},   {"company", &app.company},         {"packageId", &app.packageId},
-      {"versionName", &app.versionName},   {"versionCode", &app.versionCode}, {"development", &app.development},
-      {"storePage", Link{&app.storePage}},
+      {"productName", &app.productName},   {"company", &app.company},
+      {"packageId", &app.packageId},       {"versionName", &app.versionName},
+      {"versionCode", &app.versionCode},   {"development", &app.development},
+      {"storePage", Link{&app.storePage}}, {"promotedPage", Link{&app.promotedPage}},
   };
 }
 
@@ -85,6 +86,7 @@ Group SettingsOf(Configuration& configuration) {
       {"trackingId", &configuration.trackingId},
       {"cipherPassword", &configuration.cipherPassword},
       {"remoteConfiguration", &configuration.remoteConfiguration},
+      {"localServerTables", &configuration.localServerTables},
   };
 }
 

@@ -26,6 +26,8 @@ struct Configuration {
     bool development = false;
     // The web page that stands in for "market://" links; may be empty.
     std::string storePage;
+    // Where the link button leads until the game server says; may be empty.
+    std::string promotedPage;
   };
 
   // A service that has a twin for testing.
@@ -78,6 +80,8 @@ struct Configuration {
   std::string trackingId;
   std::string cipherPassword;
   RemoteValues remoteConfiguration;
+  // A folder whose tables the local server prefers to those in assets/Server; may be empty.
+  std::string localServerTables;
 
   // Takes over the values that a JSON file gives, or throws ConfigurationError and takes none.
   void OverlayFile(const std::string& path);
