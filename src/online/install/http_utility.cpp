@@ -1,0 +1,50 @@
+#include "online/install/http_utility.h"
+
+#include <charconv>
+
+#include "framework/helpers/string_custom.h"
+#include "platform/http/form.h"
+
+using Zolv::StringCustom::Split;
+
+namespace {
+
+// A "%" without two hexadecimal digits stands for itself.
+std::string DecodeFormText(std::string_view text) {
+  std::string decoded;
+  for (size_t i = 0; i < text.size(); ++i) {
+    unsigned char byte = 0;
+    const char* digits = text.data() + i + 1;
+    if (text[i] == '%' && i + 2 < text.size() && std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2) {
+      decoded += static_cast<char>(byte);
+      i += 2;
+    } else {
+      decoded += text[i] == '+' ? ' ' : text[i];
+    }
+  }
+  return decoded;
+}
+
+}  // namespace
+
+NameValueCollection HttpUtility::ParseQueryString(std::string_view query) {
+  NameValueCollection pairs;
+  for (const std::string_view part : Split(query, '&')) {
+    const std::vector<std::string_view> pieces = Split(part, '=');
+    const bool named = pieces.size() > 1;
+    const auto name = named ? std::optional(DecodeFormText(pieces[0])) : std::nullopt;
+    const std::string values = DecodeFormText(named ? pieces[1] : part);
+    for (const std::string_view value : Split(values, ',')) pairs.push_back({name, std::string(value)});
+  }
+  return pairs;
+}
+
+std::string HttpUtility::ToQueryString(const NameValueCollection& pairs) {
+  std::string query;
+  for (const NameValue& pair : pairs) {
+    if (&pair != &pairs.front()) query += '&';
+    if (pair.name) query += platform::PercentEncode(*pair.name) + '=';
+    query += platform::PercentEncode(pair.value);
+  }
+  return query;
+}
