@@ -1,8 +1,12 @@
 #include "app/app.h"
 
+#include "ads/ad_settings.h"
 #include "app/scene_table.h"
+#include "desktop/ads/house_ads.h"
 #include "desktop/device/browser.h"
 #include "desktop/device/desktop_device.h"
+#include "desktop/measurement/logging_analytics.h"
+#include "desktop/measurement/logging_attribution.h"
 #include "desktop/plugins/plugins.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/resources.h"
@@ -21,6 +25,10 @@ App::App(const Options& options) {
   services_.http = std::make_shared<platform::CurlHttp>();
   services_.device = std::make_shared<desktop::DesktopDevice>(options.dataFolder, options.locale);
   services_.linkOpener = std::make_shared<desktop::Browser>(options.configuration.app.storePage);
+  services_.ads = std::make_shared<desktop::HouseAds>();
+  services_.analytics = std::make_shared<desktop::LoggingAnalytics>();
+  services_.attribution = std::make_shared<desktop::LoggingAttribution>();
+  RegisterAdSettings();
   desktop::RegisterPlugins(services_.java, options.locale);
 }
 

@@ -90,6 +90,14 @@ void RegisterAnalytics(JavaBridge& java) {
       .Static("sendScreenView", view);
 }
 
+// No store link leads to a desktop installation, so there is no referrer and neither of its two times.
+void RegisterInstallReferrer(JavaBridge& java) {
+  PluginClass::Define(java, "com.zolvane.installreferrer.InstallReferrer")
+      .Static("getReferrer", [](Text object, Text method) {
+        platform::PostJavaMessage({object, method, ",0,0"});
+      });
+}
+
 }  // namespace
 
 void RegisterPlugins(JavaBridge& java, const Locale& locale) {
@@ -99,6 +107,7 @@ void RegisterPlugins(JavaBridge& java, const Locale& locale) {
   RegisterScreen(java);
   RegisterNotification(java);
   RegisterAnalytics(java);
+  RegisterInstallReferrer(java);
   RegisterDialogPlugins(java);
 }
 
