@@ -20,11 +20,18 @@ namespace {
 
 constexpr float Padding = 24;
 
+// The narrowest width that needs no more lines, at which they come out about equally long.
+float BalancedWidth(const ui::Words& words, const ui::TextLook& look, float width) {
+  const float step = look.font.size, height = ui::HeightOf(words, look, width);
+  while (width > step && ui::HeightOf(words, look, width - step) <= height) width -= step;
+  return width;
+}
+
 // The card is as tall as its diagram and its words need, in the middle of the area.
 void AddTip(const Area& area, const Tip& tip) {
-  constexpr float BadgeWidth = 128, BadgeHeight = 28, TitleHeight = 40;
+  constexpr float BadgeWidth = 128, BadgeHeight = 28, TitleHeight = 40, DiagramRim = 0.4f;
   const float width = area.width - 2 * Padding;
-  const float diagramHeight = width * (tip.diagram.size() + 0.4f) / (tip.diagram.front().size() + 0.4f);
+  const float diagramHeight = width * (tip.diagram.size() + DiagramRim) / (tip.diagram.front().size() + DiagramRim);
   const float textHeight = ui::HeightOf(tip.text, theme::Note, width);
   const float height = 4 * Padding + BadgeHeight + TitleHeight + diagramHeight + textHeight;
 
@@ -33,7 +40,7 @@ void AddTip(const Area& area, const Tip& tip) {
             theme::Hint);
   ui::Label(rest.CutTop(TitleHeight, Padding * 2 / 3), "TitleText", tip.title, theme::Heading);
   ui::Diagram(rest.CutTop(diagramHeight, Padding), "Diagram", tip.diagram);
-  ui::Label(rest.CutTop(textHeight), "TipText", tip.text, theme::Note);
+  ui::Label(rest.Centered(BalancedWidth(tip.text, theme::Note, width), textHeight), "TipText", tip.text, theme::Note);
 }
 
 }  // namespace
