@@ -1,6 +1,8 @@
 #include "app/scene_table.h"
 
 #include "app/boot_scene.h"
+#include "screens/settings/settings_scene.h"
+#include "screens/stages/stage_select_scene.h"
 #include "screens/title/title_scene.h"
 
 namespace app {
@@ -9,6 +11,8 @@ std::vector<engine::Scene> SceneTable() {
   return {
       {"Boot", BuildBootScene},
       {"Title", BuildTitleScene},
+      {"PlayConfig", BuildSettingsScene},
+      {"StageSelect", BuildStageSelectScene},
   };
 }
 

@@ -1,0 +1,6 @@
+#pragma once
+
+// A puzzle's place in its table.
+struct Stage {
+  int Index = 0;
+};

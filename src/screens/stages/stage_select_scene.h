@@ -1,0 +1,4 @@
+#pragma once
+
+// "StageSelect": the puzzles of a difficulty, a hundred tiles a page.
+void BuildStageSelectScene();
