@@ -59,8 +59,8 @@ void AdShowManager::InitializeSettings() {
   ZolvFramework::Ad::AdInfoesMpo table;
   table.AdInfoes.emplace();
   for (const AdSpot spot : {AdSpot::Banner, AdSpot::Interstitial, AdSpot::StageInsterstitial, AdSpot::Reward}) {
-    table.AdInfoes->push_back(
-        ZolvFramework::Api::Shared::Master::AdInfoMpo{.spot = static_cast<int>(spot), .percent = 100});
+    const ZolvFramework::Api::Shared::Master::AdInfoMpo row{.spot = static_cast<int>(spot), .percent = 100};
+    table.AdInfoes->emplace_back(row);
   }
   ZolvFramework::Ad::AdManager::Initialize(std::move(table));
 }
