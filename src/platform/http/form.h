@@ -21,5 +21,8 @@ std::string PercentEncode(std::string_view text, std::string_view kept = {});
 
 // As application/x-www-form-urlencoded.
 std::string EncodeForm(const Form& form);
+Form DecodeForm(std::string_view text);
+// One name or value of such a text. A "%" without two hexadecimal digits stands for itself.
+std::string DecodeFormText(std::string_view text);
 
 }  // namespace platform
