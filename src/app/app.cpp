@@ -9,9 +9,11 @@
 #include "desktop/measurement/logging_attribution.h"
 #include "desktop/plugins/plugins.h"
 #include "engine/runtime/application.h"
+#include "engine/runtime/log.h"
 #include "engine/runtime/resources.h"
 #include "framework/base/stored.h"
 #include "platform/http/curl_http.h"
+#include "server/game_server.h"
 #include "ui/theme.h"
 
 namespace app {
@@ -30,6 +32,18 @@ App::App(const Options& options) {
   services_.attribution = std::make_shared<desktop::LoggingAttribution>();
   RegisterAdSettings();
   desktop::RegisterPlugins(services_.java, options.locale);
+  if (options.configuration.servers.AnyUnset()) StartLocalServer(options);
+}
+
+void App::StartLocalServer(const Options& options) {
+  const auto game = server::GameServer::WithAssets(options.assetsFolder, options.configuration.localServerTables);
+  try {
+    localServer_.emplace([game](const server::Request& request) { return game.Answer(request); });
+    services_.configuration.servers.PointUnsetAt(localServer_->Address());
+  } catch (const std::runtime_error& error) {
+    // The game is playable without it.
+    engine::Log(engine::LogLevel::Warning, error.what());
+  }
 }
 
 engine::Engine& App::Start(std::unique_ptr<engine::Window> window, std::unique_ptr<engine::Speaker> speaker) {

@@ -1,8 +1,25 @@
 #include "app/boot_scene.h"
 
+#include "ads/ad_mob_app_open_ad.h"
+#include "app/start/loading_overlay.h"
+#include "app/start/main_manager.h"
 #include "engine/scene/camera.h"
+#include "framework/android/alert_dialog.h"
+#include "framework/android/analytics_manager.h"
+#include "framework/android/android_button_dialog_quit.h"
+#include "framework/android/android_manager.h"
+#include "framework/android/android_menu.h"
+#include "framework/android/progress_dialog.h"
+#include "framework/android/screen.h"
+#include "framework/android/url_scheme.h"
 #include "framework/base/lifetime.h"
 #include "framework/layout/adjust_camera.h"
+#include "framework/web/legacy/json_manager.h"
+#include "online/install/reward_first_throw.h"
+#include "online/senders/user_data_send.h"
+#include "state/daily/login_timer.h"
+#include "state/daily/notification_controller.h"
+#include "state/server/server_key_get.h"
 #include "state/settings_holders.h"
 #include "ui/kit.h"
 #include "ui/sound/sound_manager.h"
@@ -27,16 +44,45 @@ void AddCamera() {
   fitting.update = true;
 }
 
+// The title has a quit dialog of its own, and the boot scene is too brief for one.
+class QuitKey : public Zolv::Android::AndroidButtonDialogQuit {
+ public:
+  void PollKey() override {
+    const std::string& scene = engine::Scenes::ActiveName();
+    if (scene != "Boot" && scene != "Title") AndroidButtonDialogQuit::PollKey();
+  }
+};
+
+template <class... Components>
+void AddLasting(std::string name) {
+  engine::Object& object = Lasting(std::move(name));
+  (object.Add<Components>(), ...);
+}
+
+void AddDeviceBridges() {
+  using namespace Zolv::Android;
+  AddLasting<AndroidManager, AlertDialog, ProgressDialog, AndroidMenu, UrlScheme, Screen>("AndroidManager");
+  AddLasting<Notification, NotificationController>("Notification");
+  AddLasting<QuitKey>("QuitKey");
+  Lasting("AnalyticsManager").Add<Analytics::AnalyticsManager>().id = platform::GetConfiguration().trackingId;
+}
+
 }  // namespace
 
 void BuildBootScene() {
   AddCamera();
-  Lasting("SceneChangerT").Add<SceneChangerT>();
+  AddLasting<SceneChangerT>("SceneChangerT");
   AddSettingsHolders();
   AddSoundManager();
 
-  LocalizeManager::SetLanguage();
-  engine::Scenes::Load("Title");
+  AddDeviceBridges();
+  AddLasting<Zolv::JsonManager>("JsonManager");
+  AddLasting<ServerKeyGet, LoginTimer>("ServerKeyGet");
+  AddLasting<UserDataSend, RewardFirstThrow>("StartReports");
+  AddLasting<AdMobAppOpenAd>("AppOpenAd");
+
+  // Last, so that the stored settings have their starting values and the day is judged before it starts.
+  AddLoadingOverlay(engine::Object::Create("MainManager").Add<MainManager>());
 }
 
 }  // namespace app

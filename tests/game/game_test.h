@@ -13,7 +13,8 @@ namespace app {
 class App;
 }
 
-// The real app, headless and on a manual clock, with a data folder of its own.
+// The real app, headless and on a manual clock, with a data folder of its own. Its requests reach the local server's
+// logic through `http`, without a socket or a thread.
 class Game : public PlayerTest {
  protected:
   using Story = std::function<void()>;
@@ -21,8 +22,8 @@ class Game : public PlayerTest {
   Game();
   ~Game() override;
 
-  // Starts the app and waits for the title. `prepare` runs when the services exist and no scene does: the place to
-  // seed the store or to replace a service.
+  // Starts the app and waits for the title and the server's answers. `prepare` runs when the services exist and no
+  // scene does: the place to seed the store or to replace a service.
   void Launch(const Story& prepare = {});
   // The same, returning in the boot scene.
   void Boot(const Story& prepare = {});
@@ -43,6 +44,8 @@ class Game : public PlayerTest {
   // May be changed before the launch.
   app::Options options;
   std::shared_ptr<FakeLinkOpener> links = std::make_shared<FakeLinkOpener>();
+  // Records the requests, and takes rules that overrule the server. Null before the launch leaves the app its real one.
+  std::shared_ptr<ScriptedHttp> http = std::make_shared<ScriptedHttp>();
 
  private:
   std::unique_ptr<app::App> app_;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +42,17 @@ class ScriptedHttp final : public platform::Http {
   }
   void Answer(std::string urlPart, std::string body) { Answer(std::move(urlPart), Ok(std::move(body))); }
 
+  // Those requests stay pending.
+  void NeverAnswer(std::string urlPart) { rules_.emplace_front(std::move(urlPart), std::nullopt); }
+
+  // Answers the requests that no rule covers, at their second poll.
+  std::function<platform::HttpResponse(const Exchange&)> otherwise;
+
+  // Every answer given has been taken.
+  bool IsIdle() const {
+    return std::ranges::all_of(exchanges_, [](const auto& each) { return each->released || !each->response; });
+  }
+
   // The requests whose address holds `urlPart`, oldest first.
   std::vector<Exchange*> Sent(std::string_view urlPart = {}) const {
     std::vector<Exchange*> sent;
@@ -63,22 +76,28 @@ class ScriptedHttp final : public platform::Http {
  private:
   class Request final : public platform::HttpRequest {
    public:
-    explicit Request(std::shared_ptr<Exchange> exchange) : exchange_(std::move(exchange)) {}
+    Request(std::shared_ptr<Exchange> exchange, bool late) : exchange_(std::move(exchange)), late_(late) {}
     ~Request() override { exchange_->released = true; }
 
-    const platform::HttpResponse* Poll() override { return exchange_->response ? &*exchange_->response : nullptr; }
+    const platform::HttpResponse* Poll() override {
+      return !std::exchange(late_, false) && exchange_->response ? &*exchange_->response : nullptr;
+    }
 
    private:
     std::shared_ptr<Exchange> exchange_;
+    bool late_;
   };
 
   std::unique_ptr<platform::HttpRequest> Start(Exchange exchange) {
-    for (const auto& [urlPart, response] : rules_) {
-      if (!exchange.response && exchange.url.find(urlPart) != std::string::npos) exchange.response = response;
-    }
-    return std::make_unique<Request>(exchanges_.emplace_back(std::make_shared<Exchange>(std::move(exchange))));
+    const auto rule = std::ranges::find_if(
+        rules_, [&](const auto& each) { return exchange.url.find(each.first) != std::string::npos; });
+    const bool ruled = rule != rules_.end();
+    if (ruled) exchange.response = rule->second;
+    if (!ruled && otherwise) exchange.response = otherwise(exchange);
+    return std::make_unique<Request>(exchanges_.emplace_back(std::make_shared<Exchange>(std::move(exchange))),
+                                     !ruled && otherwise);
   }
 
-  std::deque<std::pair<std::string, platform::HttpResponse>> rules_;
+  std::deque<std::pair<std::string, std::optional<platform::HttpResponse>>> rules_;
   std::vector<std::shared_ptr<Exchange>> exchanges_;
 };

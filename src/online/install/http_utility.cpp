@@ -1,31 +1,10 @@
 #include "online/install/http_utility.h"
 
-#include <charconv>
-
 #include "framework/helpers/string_custom.h"
 #include "platform/http/form.h"
 
+using platform::DecodeFormText;
 using Zolv::StringCustom::Split;
-
-namespace {
-
-// A "%" without two hexadecimal digits stands for itself.
-std::string DecodeFormText(std::string_view text) {
-  std::string decoded;
-  for (size_t i = 0; i < text.size(); ++i) {
-    unsigned char byte = 0;
-    const char* digits = text.data() + i + 1;
-    if (text[i] == '%' && i + 2 < text.size() && std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2) {
-      decoded += static_cast<char>(byte);
-      i += 2;
-    } else {
-      decoded += text[i] == '+' ? ' ' : text[i];
-    }
-  }
-  return decoded;
-}
-
-}  // namespace
 
 NameValueCollection HttpUtility::ParseQueryString(std::string_view query) {
   NameValueCollection pairs;

@@ -15,4 +15,6 @@ class SceneChanger : public engine::Component {
 
   // "PlayReMatch" opens "Play".
   void ChangeScene(const std::string& sceneName);
+  // Reports the three counters whole, so a report that is lost costs nothing.
+  static void SendUpdateTblKifu();
 };
