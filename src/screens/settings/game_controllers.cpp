@@ -23,14 +23,14 @@ struct ForbiddenFlag {
 };
 
 // In the order of ToggleNames.
-constexpr ForbiddenFlag ForbiddenFlags[]{
+constexpr std::array<ForbiddenFlag, ForbiddenConfigController::ToggleNames.size()> ForbiddenFlags{{
     {&ForbiddenConfigHolder::B_DoubleThree, &ForbiddenConfigHolder::SetB_DoubleThree},
     {&ForbiddenConfigHolder::B_DoubleFour, &ForbiddenConfigHolder::SetB_DoubleFour},
     {&ForbiddenConfigHolder::B_Long, &ForbiddenConfigHolder::SetB_Long},
     {&ForbiddenConfigHolder::W_DoubleThree, &ForbiddenConfigHolder::SetW_DoubleThree},
     {&ForbiddenConfigHolder::W_DoubleFour, &ForbiddenConfigHolder::SetW_DoubleFour},
     {&ForbiddenConfigHolder::W_Long, &ForbiddenConfigHolder::SetW_Long},
-};
+}};
 
 }  // namespace
 
