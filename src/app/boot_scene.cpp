@@ -1,6 +1,7 @@
 #include "app/boot_scene.h"
 
 #include "ads/ad_mob_app_open_ad.h"
+#include "ads/older/ad_mob_manager.h"
 #include "app/start/loading_overlay.h"
 #include "app/start/main_manager.h"
 #include "engine/scene/camera.h"
@@ -16,6 +17,8 @@
 #include "framework/layout/adjust_camera.h"
 #include "framework/web/legacy/json_manager.h"
 #include "online/install/reward_first_throw.h"
+#include "online/measurement/analytics_manager.h"
+#include "online/measurement/google_analytics.h"
 #include "online/senders/user_data_send.h"
 #include "state/daily/login_timer.h"
 #include "state/daily/notification_controller.h"
@@ -79,7 +82,8 @@ void BuildBootScene() {
   AddLasting<Zolv::JsonManager>("JsonManager");
   AddLasting<ServerKeyGet, LoginTimer>("ServerKeyGet");
   AddLasting<UserDataSend, RewardFirstThrow>("StartReports");
-  AddLasting<AdMobAppOpenAd>("AppOpenAd");
+  AddLasting<AnalyticsManager, ZV::GoogleAnalytics>("Measurement");
+  AddLasting<AdMobAppOpenAd, AdMobManager>("Ads");
 
   // Last, so that the stored settings have their starting values and the day is judged before it starts.
   AddLoadingOverlay(engine::Object::Create("MainManager").Add<MainManager>());

@@ -2,6 +2,7 @@
 
 #include "engine/motion/animation.h"
 #include "engine/runtime/time.h"
+#include "online/measurement/google_analytics.h"
 #include "screens/stages/generator_harness.h"
 #include "screens/title/exit_dialog.h"
 #include "screens/title/help_screen.h"
@@ -106,6 +107,7 @@ Object& AddExitDialog(Object& page) {
 void BuildTitleScene() {
   Object& page = ui::Page("Title");
   auto& title = page.Add<TitleManager>();
+  page.Add<ZV::GoogleAnalyticsScreen>();
   ui::Area body = ui::Body(page);
 
   AddBoardArt(ui::Area(body).CutTop(328));
