@@ -1,6 +1,7 @@
 #include "app/scene_table.h"
 
 #include "app/boot_scene.h"
+#include "screens/play/play_scene.h"
 #include "screens/settings/settings_scene.h"
 #include "screens/stages/stage_select_scene.h"
 #include "screens/title/title_scene.h"
@@ -11,6 +12,7 @@ std::vector<engine::Scene> SceneTable() {
   return {
       {"Boot", BuildBootScene},
       {"Title", BuildTitleScene},
+      {"Play", BuildPlayScene},
       {"PlayConfig", BuildSettingsScene},
       {"StageSelect", BuildStageSelectScene},
   };

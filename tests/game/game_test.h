@@ -4,7 +4,10 @@
 #include <memory>
 
 #include "app/options.h"
+#include "core/board/int_vector2.h"
+#include "core/rules/rule.h"
 #include "framework/localize/localize_manager.h"
+#include "state/scene_flags.h"
 #include "support/fake_device.h"
 #include "support/scene_test.h"
 #include "support/temporary_folder.h"
@@ -12,6 +15,15 @@
 namespace app {
 class App;
 }
+
+// The settings that a story's game is played with.
+struct GameSetup {
+  int level = 0;  // From 0.
+  RuleType rule = RuleType::Tessik;
+  bool twoPlayers = false;
+  bool computerIsBlack = false;
+  int seconds = 180;
+};
 
 // The real app, headless and on a manual clock, with a data folder of its own. Its requests reach the local server's
 // logic through `http`, without a socket or a thread.
@@ -39,6 +51,18 @@ class Game : public PlayerTest {
   void Open(std::string_view scene);
   // Tells a story once in each language that can be chosen.
   void InEveryLanguage(const Story& story);
+
+  // Steps in the play scene. The first two launch the app if it is not running yet.
+  void StartGame(const GameSetup& setup = {});
+  void StartPuzzle(Difficulty difficulty, int stage);
+  void TapPoint(IntVector2 point);
+  // Until a person may move, or the game is decided.
+  void WaitForTurn();
+  // Each stone waits for a person's turn, and is then tapped and confirmed.
+  void PlaceStones(const std::vector<IntVector2>& points);
+  // Plays the person's side until the result is shown: as the top level would, or to no purpose.
+  void PlayUntilWon();
+  void PlayUntilLost();
 
   TemporaryFolder dataFolder;
   // May be changed before the launch.

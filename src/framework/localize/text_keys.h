@@ -145,4 +145,74 @@ inline constexpr LocalizeManager::KEY TipExactlyFive{254};
 inline constexpr LocalizeManager::KEY TipStayCentralTitle{255};
 inline constexpr LocalizeManager::KEY TipStayCentral{256};
 
+// The play screen
+inline constexpr LocalizeManager::KEY You{300};
+inline constexpr LocalizeManager::KEY Versus{301};
+inline constexpr LocalizeManager::KEY WhoIsAhead{302};
+inline constexpr LocalizeManager::KEY BlackTurnPrefix{303};
+inline constexpr LocalizeManager::KEY WhiteTurnPrefix{304};
+inline constexpr LocalizeManager::KEY PersonsTurn{305};
+inline constexpr LocalizeManager::KEY ComputersTurn{306};
+inline constexpr LocalizeManager::KEY TurnSuffix{307};
+inline constexpr LocalizeManager::KEY ClockPrefix{308};
+inline constexpr LocalizeManager::KEY ClockSuffix{309};
+inline constexpr LocalizeManager::KEY GameBegins{310};
+inline constexpr LocalizeManager::KEY FirstStoneGuide{311};
+inline constexpr LocalizeManager::KEY SecondStoneGuide{312};
+inline constexpr LocalizeManager::KEY ThirdStoneGuide{313};
+inline constexpr LocalizeManager::KEY DirectOpening{314};
+inline constexpr LocalizeManager::KEY DiagonalOpening{315};
+inline constexpr LocalizeManager::KEY DoubleThreeRefused{316};
+inline constexpr LocalizeManager::KEY DoubleFourRefused{317};
+inline constexpr LocalizeManager::KEY OverlineRefused{318};
+inline constexpr LocalizeManager::KEY AttackPraise{319};
+inline constexpr LocalizeManager::KEY DefencePraise{320};
+inline constexpr LocalizeManager::KEY SpeedPraise{321};
+inline constexpr LocalizeManager::KEY ComboPraise{322};
+inline constexpr LocalizeManager::KEY PlaceStone{323};
+inline constexpr LocalizeManager::KEY ZoomCaption{324};
+inline constexpr LocalizeManager::KEY ResignCaption{325};
+inline constexpr LocalizeManager::KEY ResignTitle{326};
+inline constexpr LocalizeManager::KEY ResignMessage{327};
+inline constexpr LocalizeManager::KEY UndoCaption{328};
+inline constexpr LocalizeManager::KEY TakeBackTitle{329};
+inline constexpr LocalizeManager::KEY TakeBackMessage{330};
+inline constexpr LocalizeManager::KEY TakeBackConfirm{331};
+inline constexpr LocalizeManager::KEY HintCaption{332};
+inline constexpr LocalizeManager::KEY HintMessage{333};
+inline constexpr LocalizeManager::KEY UseStoredHint{334};
+inline constexpr LocalizeManager::KEY WatchForHint{335};
+
+// The result of a game
+inline constexpr LocalizeManager::KEY YouWin{336};
+inline constexpr LocalizeManager::KEY YouLose{337};
+inline constexpr LocalizeManager::KEY GameEnded{338};
+inline constexpr LocalizeManager::KEY BlackWins{339};
+inline constexpr LocalizeManager::KEY WhiteWins{340};
+inline constexpr LocalizeManager::KEY NoWinner{341};
+inline constexpr LocalizeManager::KEY ByFive{342};
+inline constexpr LocalizeManager::KEY ByOverline{343};
+inline constexpr LocalizeManager::KEY ByForbiddenMove{344};
+inline constexpr LocalizeManager::KEY ByTime{345};
+inline constexpr LocalizeManager::KEY ByFullBoard{346};
+inline constexpr LocalizeManager::KEY NextLevel{347};
+inline constexpr LocalizeManager::KEY Rematch{348};
+inline constexpr LocalizeManager::KEY NewMatch{349};
+inline constexpr LocalizeManager::KEY ViewBoard{350};
+inline constexpr LocalizeManager::KEY ShowResult{351};
+inline constexpr LocalizeManager::KEY ToTitle{352};
+
+// A puzzle in play
+inline constexpr LocalizeManager::KEY PuzzleBegins{353};
+inline constexpr LocalizeManager::KEY PuzzleGoalOfOne{354};
+inline constexpr LocalizeManager::KEY PuzzleGoal{355};
+inline constexpr LocalizeManager::KEY PuzzleCleared{356};
+inline constexpr LocalizeManager::KEY PuzzleFailed{357};
+inline constexpr LocalizeManager::KEY PuzzleAdvice{358};
+inline constexpr LocalizeManager::KEY ClearTime{359};
+inline constexpr LocalizeManager::KEY BestClearTime{360};
+inline constexpr LocalizeManager::KEY RetryPuzzle{361};
+inline constexpr LocalizeManager::KEY NextPuzzle{362};
+inline constexpr LocalizeManager::KEY ToPuzzleList{363};
+
 }  // namespace Key

@@ -11,6 +11,27 @@ namespace ui {
 
 using namespace engine;
 
+namespace {
+
+class RowOfTexts : public Component {
+ protected:
+  void OnLateFrame() override {
+    constexpr float Space = 6;
+    float width = -Space;
+    for (const auto& child : Owner().Children()) {
+      if (!child->IsActiveSelf()) continue;
+      const float childWidth = child->Get<Text>()->Layout().size.x;
+      child->localPosition.x = width + Space + childWidth / 2;
+      width += Space + childWidth;
+    }
+    for (const auto& child : Owner().Children()) {
+      if (child->IsActiveSelf()) child->localPosition.x -= width / 2;
+    }
+  }
+};
+
+}  // namespace
+
 std::string Words::Text() const { return key == LocalizeManager::KEY::None ? text : LocalizeManager::Get(key); }
 
 Text& Label(const Area& area, std::string name, const Words& words, const TextLook& look) {
@@ -29,6 +50,8 @@ Text& Phrase(Object& parent, std::string name, const Words& words) {
   phrase.SetEnabled(false);
   return phrase;
 }
+
+Object& TextRow(const Area& area, std::string name) { return Node(area, std::move(name)).Add<RowOfTexts>().Owner(); }
 
 float HeightOf(const Words& words, const TextLook& look, float width) {
   constexpr float Endless = 1e6f;

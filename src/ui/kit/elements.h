@@ -29,6 +29,8 @@ struct Words {
 engine::Text& Label(const Area& area, std::string name, const Words& words, const TextLook& look);
 // A label that is not drawn, for a component that takes its words from other texts.
 engine::Text& Phrase(engine::Object& parent, std::string name, const Words& words);
+// Sets the labels that are put into it side by side in its middle, a space apart. Each is given all of the row.
+engine::Object& TextRow(const Area& area, std::string name);
 // The height that a label of that width needs.
 float HeightOf(const Words& words, const TextLook& look, float width);
 
