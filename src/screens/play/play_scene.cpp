@@ -27,7 +27,7 @@ constexpr float WindowHeight = BoardSide + 12;
 constexpr float GuideHeight = 26;
 constexpr float ControlsHeight = 80;
 constexpr float SheetHeight = 228;
-constexpr float BoardRise = 92;
+constexpr float BoardRise = 88;
 
 // The board in a window, through which it can be dragged about while it is zoomed.
 ScrollView& BuildBoardWindow(const ui::Area& area) {

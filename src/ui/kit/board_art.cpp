@@ -9,14 +9,15 @@ using namespace engine;
 namespace {
 
 void DrawPoint(const Area& cell, char symbol) {
-  constexpr float StoneShare = 0.92f;
+  constexpr float StoneShare = 0.92f, SmallCell = 24;
   const auto disc = [&](float share) { return cell.Centered(cell.width * share, cell.width * share); };
   if (symbol == 'X' || symbol == 'O') {
     Stone(cell, "Stone", symbol == 'X', cell.width * StoneShare);
   } else if (symbol >= '1' && symbol <= '9') {
     const bool black = (symbol - '0') % 2 == 1;
     Stone(cell, "Stone", black, cell.width * StoneShare);
-    Label(cell, "Number", std::string(1, symbol), theme::Strong.In(black ? theme::Card : theme::Ink));
+    const TextLook digit = cell.width < SmallCell ? theme::Small.Bold() : theme::Strong;
+    Label(cell, "Number", std::string(1, symbol), digit.In(black ? theme::Card : theme::Ink));
   } else if (symbol == '*') {
     Image& ring = Panel(disc(0.7f), "Ring", theme::Accent.WithAlpha(0.25f), Round);
     ring.borderWidth = 2.5f;

@@ -76,6 +76,7 @@ void Board::MarkUnmovablePoints(int moveCount) {
   for (const IntVector2 point : AllPoints) {
     unmovableMarks[point]->SetActive(hasOpening && !boardManager.OpeningAllows(moveCount, point));
   }
+  rimVeil->SetActive(unmovableMarks[AllPoints.front()]->IsActiveSelf());
 }
 
 void Board::ShowMoveLog() {

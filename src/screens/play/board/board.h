@@ -36,6 +36,7 @@ class Board : public engine::Component {
   Audio audios;
   Layers layers;
   float boardEdgeOffset = 0;
+  ObjectRef rimVeil;  // Carries the veil of the outermost points on to the edge of the wood.
   ObjectRef dangerEffectParent;
 
   // Filled when the board starts.

@@ -208,6 +208,8 @@ void BoardManager::Undo() {
 
 void BoardManager::Unmove() {
   board->UnsetStone(cells.GetLatestMove());
+  // The cursor gave way to this stone, and is where the confirm button would play again.
+  if (markCoordinate_ == cells.GetLatestMove()) board->SetMarkActive(true);
   cells.Undo();
   board->MarkLatestMove(cells.GetLatestMove());
   ChangeSides();

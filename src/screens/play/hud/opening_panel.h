@@ -7,7 +7,8 @@ class OpeningPanel : public engine::Component {
  public:
   engine::Ref<engine::Object> jukeiParent;
   engine::Ref<engine::Text> jukeiText;
-  engine::Ref<engine::Text> kindText;  // Direct or diagonal.
+  engine::Ref<engine::Text> syukeiStringText;  // The name in its own characters, where it is not in those already.
+  engine::Ref<engine::Text> kindText;          // Direct or diagonal.
   engine::Ref<engine::Object> pictureFrame;
 
   // Unless the player has switched the card off.

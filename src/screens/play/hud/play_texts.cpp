@@ -29,7 +29,8 @@ std::string TurnText::Compose() const {
 std::string OpeningGuideText::Compose() const {
   constexpr std::array Guides{Key::FirstStoneGuide, Key::SecondStoneGuide, Key::ThirdStoneGuide};
   const int moveCount = BoardManager::Instance()->GetMoveCount();
-  if (moveCount >= std::ssize(Guides) || GameManager::StageMode || AIManager::Instance()->IsAITurn()) return "";
+  if (moveCount >= std::ssize(Guides) || GameManager::StageMode) return "";
+  if (!GameManager::Instance()->running || AIManager::Instance()->IsAITurn()) return "";
   return LocalizeManager::Get(Guides[moveCount]);
 }
 

@@ -77,11 +77,13 @@ Object& MoveOrderTemplate(Object& shelf) {
 }
 
 Object& DangerTemplate(Object& shelf, Color color) {
-  return Passing(Disc(Spot(shelf, Pitch + 1), "Danger", color.WithAlpha(0), color, 2.4f).Owner(), "Danger");
+  return Passing(Disc(Spot(shelf, Pitch + 2), "Danger", color.WithAlpha(0), color, 2.8f).Owner(), "Danger");
 }
 
-Object& PraiseTemplate(Object& shelf, std::string name, const ui::Words& words, Color color) {
-  return Passing(ui::Badge(ui::Area(shelf).Centered(72, 23), std::move(name), words, color).pill.Owner(), "Praise");
+Object& PraiseTemplate(Object& shelf, std::string name, const ui::Words& words, Color color, float width = 60) {
+  Object& pill = ui::Panel(ui::Area(shelf).Centered(width, 20), std::move(name), color, ui::Round).Owner();
+  ui::Label(pill, "Text", words, theme::Small.Bold().In(theme::Card));
+  return Passing(pill, "Praise");
 }
 
 Board::Templates BuildTemplates(Object& shelf) {
@@ -99,7 +101,7 @@ Board::Templates BuildTemplates(Object& shelf) {
       .attack = PraiseTemplate(shelf, "AttackEffect", Key::AttackPraise, theme::Accent),
       .defence = PraiseTemplate(shelf, "DefenceEffect", Key::DefencePraise, theme::Hint),
       .speed = PraiseTemplate(shelf, "SpeedEffect", Key::SpeedPraise, theme::SoftInk),
-      .comboText = PraiseTemplate(shelf, "ComboEffect", Key::ComboPraise, theme::Ink)};
+      .comboText = PraiseTemplate(shelf, "ComboEffect", Key::ComboPraise, theme::Ink, /*width=*/78)};
   for (size_t digit = 0; digit < templates.nums.size(); ++digit) {
     Object& disc = Disc(Spot(shelf), "Digit", theme::Star, theme::Ink, 2).Owner();
     ui::Label(disc, "Text", std::to_string(digit), theme::Strong);
@@ -117,6 +119,13 @@ Object& LineTemplate(Object& shelf, Direction direction) {
   stroke.localEulerAngles.z = std::atan2(step.y, step.x) * DegreesPerRadian;
   stroke.Add<DrawLine>();
   return square;
+}
+
+Object& RimVeil(Object& wood) {
+  constexpr float WoodCorner = 10;
+  Image& rim = Disc(wood, "RimVeil", theme::BoardVeil.WithAlpha(0), theme::BoardVeil, Rim);
+  rim.cornerRadius = WoodCorner;
+  return rim.Owner();
 }
 
 void AddLines(Object& wood) {
@@ -141,6 +150,7 @@ BoardManager& BuildBoard(const ui::Area& area) {
   Board& board = wood.Add<Board>();
   manager.board = board;
   board.boardEdgeOffset = Rim;
+  board.rimVeil = RimVeil(wood);
   board.templates = BuildTemplates(shelf);
   board.audios = {Resources::LoadClip("Sounds/StonePlayer"), Resources::LoadClip("Sounds/StoneComputer")};
   board.layers = {wood.AddChild("Ground"), wood.AddChild("Stones"), wood.AddChild("Marks"), wood.AddChild("Effects")};

@@ -9,6 +9,7 @@
 #include "screens/play/hud/time_animation.h"
 #include "screens/play/layout/play_layout.h"
 #include "screens/play/puzzle/stage_judge.h"
+#include "state/settings_holders.h"
 
 using namespace engine;
 namespace theme = ui::theme;
@@ -30,7 +31,7 @@ void BuildPlayers(ui::Area first, Object& second, PlayHud& hud) {
   hud.levelText = ui::Label(line, "LevelText", "", theme::Note.Right());
 
   Object& bar =
-      ui::Panel(ui::Area(second).CutTop(BarHeight).Moved(0, 3), "SliderParent", theme::Well, ui::Round).Owner();
+      ui::Panel(ui::Area(second).CutTop(BarHeight).Moved(0, 1), "SliderParent", theme::Well, ui::Round).Owner();
   hud.SliderParent = bar;
   hud.playerSlider = ui::Panel(bar, "PlayerSlider", theme::BlackStone, ui::Round);
   ui::Panel(ui::Area(bar).Centered(2, BarHeight + 6), "EvenMark", theme::Accent, ui::Round);
@@ -71,8 +72,9 @@ Object& BuildOpeningPanel(const ui::Area& area, OpeningPanel& panel) {
   ui::Area inside = ui::Area(card).Inset(10);
   panel.jukeiParent = card;
   panel.pictureFrame = ui::Node(inside.CutLeft(inside.height, theme::Gap).Moved(0, -2), "PictureFrame");
-  inside = inside.Inset(0, 22);
+  inside = inside.Inset(0, 8);
   panel.kindText = ui::Label(inside.CutTop(22), "KindText", "", theme::Caption);
+  panel.syukeiStringText = ui::Label(inside.CutBottom(24), "SyukeiStringText", "", theme::Note);
   panel.jukeiText = ui::Label(inside, "JukeiText", "", theme::Numeral);
   return card;
 }
@@ -81,13 +83,17 @@ void BuildForbiddenNotice(const ui::Area& area, PlayHud& hud) {
   Object& card = FloatingCard(area, "ForbiddenParent", theme::Accent, "Refusal");
   ui::Area inside = ui::Area(card).Inset(theme::Margin, 2);
   hud.forbiddenParent = card;
-  hud.forbiddenText = ui::Label(inside.CutLeft(52, theme::Gap), "ForbiddenText", "", theme::Heading.In(theme::Card));
+  hud.forbiddenText = ui::Label(inside.CutLeft(44, theme::Gap), "ForbiddenText", "", theme::Action);
   hud.forbiddenReasonText = ui::Label(inside, "ReasonText", "", theme::Strong.In(theme::Card).Left());
 }
 
 }  // namespace
 
-void BuildHeader(const ui::Area& area, GameManager& game, BoardLift& lift) {
+void BuildHeader(ui::Area area, GameManager& game, BoardLift& lift) {
+  // Between two people without the bar, the second line has nothing to say.
+  if (EnemyConfigHolder::Instance()->PlayWithPlayer() && SituationConfigHolder::Instance()->IsSituationShow()) {
+    area.height = FirstLineHeight;
+  }
   Object& card = ui::Card(area, "Header");
   card.pivot.y = 1;
   ui::Fit(card, area);
@@ -130,7 +136,7 @@ void BuildTurnLine(ui::Area area, GameManager& game) {
 void BuildNotices(const ui::Area& boardArea, GameManager& game) {
   const ui::Area top = ui::Area(boardArea).CutTop(150);
   BuildStartEffect(top.Centered(260, 64));
-  game.hud->jukeiParent = BuildOpeningPanel(top.Centered(320, 124), *game.openingPanel);
+  game.hud->jukeiParent = BuildOpeningPanel(top.Centered(320, 124).Moved(0, 6), *game.openingPanel);
   // Over the turn line, so as to hide none of the stones that make the move forbidden.
   BuildForbiddenNotice(ui::Area(boardArea).CutTop(48).Inset(theme::Margin, 0).Moved(0, -48), *game.hud);
 }

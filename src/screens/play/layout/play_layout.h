@@ -8,7 +8,7 @@
 // which exist by then.
 
 // The card at the top: the two players and the situation bar, or the puzzle and what clears it.
-void BuildHeader(const ui::Area& area, GameManager& game, BoardLift& lift);
+void BuildHeader(ui::Area area, GameManager& game, BoardLift& lift);
 // Whose turn it is, the clock, and the thinking gauge.
 void BuildTurnLine(ui::Area area, GameManager& game);
 // What appears over the board for a moment: the start, the opening, a refused move.
