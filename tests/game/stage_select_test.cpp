@@ -1,5 +1,4 @@
 #include "game/game_test.h"
-#include "online/measurement/firebase_manager.h"
 #include "screens/stages/stage_select_manager.h"
 
 namespace {
@@ -86,6 +85,29 @@ TEST_F(PuzzleList, ADragScrollsAndStartsNothing) {
 
   Wheel({0, 0}, -50);
   WaitFor("Stage100");
+}
+
+TEST_F(PuzzleList, ATileStartsItsPuzzleAndMilestonesAreReported) {
+  const auto analytics = std::make_shared<RecordingAnalytics>();
+  Launch([&] { platform::GetServices().analytics = analytics; });
+  const auto start = [&](const std::string& tab, int stage) {
+    Open("StageSelect");
+    if (IsShown(tab)) Tap(tab);
+    // A finger that slips a little is still tapping.
+    const engine::Vec2 tile = MiddleOf(Get("Stage" + std::to_string(stage)));
+    Drag(tile, tile + engine::Vec2{29, 0});
+    WaitForScene("Play");
+    Frames();
+    EXPECT_EQ(SceneFlags::StageNumber, stage);
+  };
+  SaveData::SetStageClear(20);
+  start("EasyTab", 20);
+  start("EasyTab", 21);
+  start("HardTab", 1);
+  StartGame();
+
+  std::erase_if(analytics->events, [](const std::string& event) { return !event.starts_with("start_tsumego"); });
+  EXPECT_THAT(analytics->events, testing::ElementsAre("start_tsumego1_stage20", "start_tsumego5_stage1"));
 }
 
 }  // namespace

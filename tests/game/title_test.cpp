@@ -5,10 +5,11 @@
 #include "core/rules/board_util.h"
 #include "engine/runtime/random.h"
 #include "game/game_test.h"
+#include "screens/stages/stage_data.h"
 #include "screens/title/exit_dialog.h"
 #include "screens/title/help_manager.h"
 #include "screens/title/help_pages.h"
-#include "state/scene_flags.h"
+#include "state/save_data.h"
 
 namespace {
 
@@ -145,6 +146,16 @@ TEST_F(Game, TheTitlesTextsFitInEveryLanguage) {
     Frames(2);
     EXPECT_THAT(OverflowingTexts(), IsEmpty());
   });
+}
+
+TEST_F(Game, ADeveloperOpensAPuzzleBeforeAnyDifficultyIsChosen) {
+  SceneFlags::DebugMode = true;
+  Launch();
+  Tap("StageModeButton");
+  WaitForScene("Play");
+  PlaceStones(StageData::PuzzleOf(1).value().answer);
+  WaitUntil([] { return SaveData::StageClear() == 1; });
+  SceneFlags::DebugMode = false;
 }
 
 TEST_F(Game, ADeveloperGeneratesPuzzlesThatReadBack) {

@@ -15,6 +15,7 @@
 #include "screens/play/layout/play_layout.h"
 #include "screens/play/puzzle/stage_judge.h"
 #include "screens/play/records/game_record_holder.h"
+#include "screens/stages/stage_event_manager.h"
 
 using namespace engine;
 namespace theme = ui::theme;
@@ -42,6 +43,7 @@ GameManager& AddManagers() {
   Object& managers = Object::Create("Managers");
   managers.Add<TimeManager>();
   managers.Add<GameRecordHolder>();
+  managers.Add<StageEventManager>();
   managers.Add<AIManager>();
   auto& game = managers.Add<GameManager>();
   game.hud = managers.Add<PlayHud>();

@@ -4,26 +4,18 @@
 
 #include "engine/widgets/dropdown.h"
 #include "framework/localize/text_keys.h"
-#include "state/settings_holders.h"
 
 namespace {
 
-std::string RateText(int level) {
-  const int won = SaveData::LevelWonLoad(level), lost = SaveData::LevelLostLoad(level);
-  return won == 0 ? "  - " : fmt::format(" {:.1f}％", 100.0 * won / (won + lost));
-}
+std::string RateText(float rate) { return rate > 0 ? fmt::format(" {:.1f}％", 100 * rate) : "  - "; }
 
 }  // namespace
 
-std::vector<std::string> Level_Winning::Options() {
-  const std::string word = LocalizeManager::Get(Key::Level);
-  std::vector<std::string> options;
-  options.reserve(AIConfigHolder::numComputeLevel);
-  for (int level = 0; level < AIConfigHolder::numComputeLevel; ++level) {
-    // The wide space keeps the level's number from running into the rate.
-    options.push_back(fmt::format("{} {}\u3000{}", word, level + 1, RateText(level)));
+void Level_Winning::OnCreate() {
+  for (int level = 0; level < std::ssize(recordDatas_); ++level) {
+    recordDatas_[level] = {SaveData::LevelWonLoad(level), SaveData::LevelLostLoad(level)};
   }
-  return options;
+  Fill();
 }
 
 void Level_Winning::OnFrame() {
@@ -32,5 +24,11 @@ void Level_Winning::OnFrame() {
 
 void Level_Winning::Fill() {
   language_ = LocalizeManager::NowLanguage;
-  Owner().Get<engine::Dropdown>()->options = Options();
+  const std::string word = LocalizeManager::Get(Key::Level);
+  std::vector<std::string>& options = Owner().Get<engine::Dropdown>()->options;
+  options.clear();
+  for (const GameRecordHolder::RecordData& record : recordDatas_) {
+    // The wide space keeps the level's number from running into the rate.
+    options.push_back(fmt::format("{} {}\u3000{}", word, options.size() + 1, RateText(record.WonRate())));
+  }
 }

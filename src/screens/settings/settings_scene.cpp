@@ -83,9 +83,7 @@ void AddOpponent(ui::Area& column) {
   const ui::Area computerRows = ui::Area(section.rest).CutTop(Rows(2));
   ui::ChoiceRow(section.Row(Key::YouPlay, ControlWidth), "Colors",
                 {{"ToggleIsBlack", Key::Black}, {"ToggleIsWhite", Key::White}, {"ToggleIsRandom", Key::RandomColor}});
-  ui::DropdownBox(section.Row(Key::Level, ControlWidth), "DropdownAILevel", Level_Winning::Options())
-      .Owner()
-      .Add<Level_Winning>();
+  ui::DropdownBox(section.Row(Key::Level, ControlWidth), "DropdownAILevel", {}).Owner().Add<Level_Winning>();
   section.card.Add<Config::AIConfigController>();
 
   Object& cover = ui::Cover(computerRows.Inset(-2), "ComputerCover", theme::Card, 0);
