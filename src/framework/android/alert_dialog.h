@@ -51,6 +51,11 @@ class AlertDialog : public AndroidBase<AlertDialog> {
   static void Show(const std::optional<Paramater>& paramater);
   static void Show(int icon, const std::string& title, const std::string& message, const Paramater::Button& positive,
                    const Paramater::Button& neutral, const Paramater::Button& negative, const Extras& params);
+
+  // A dialog's first fifteen arguments: icon, title and message, then label, object, method and value of each button.
+  static platform::JavaArguments Describe(const Paramater& paramater);
+  // The extras as the one text that the plugin takes.
+  static std::string Join(const Extras& params);
 };
 
 }  // namespace Zolv::Android
