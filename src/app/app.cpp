@@ -3,6 +3,7 @@
 #include "ads/ad_settings.h"
 #include "app/scene_table.h"
 #include "desktop/ads/house_ads.h"
+#include "desktop/ads/legacy_ads.h"
 #include "desktop/device/browser.h"
 #include "desktop/device/desktop_device.h"
 #include "desktop/measurement/logging_analytics.h"
@@ -32,6 +33,7 @@ App::App(const Options& options) {
   services_.attribution = std::make_shared<desktop::LoggingAttribution>();
   RegisterAdSettings();
   desktop::RegisterPlugins(services_.java, options.locale);
+  desktop::RegisterLegacyAds(services_.java);
   if (options.configuration.servers.AnyUnset()) StartLocalServer(options);
 }
 

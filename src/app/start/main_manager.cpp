@@ -172,6 +172,20 @@ void MainManager::InitializeFirebase(const std::string& userId) {
   });
 }
 
+MainManager::AdController* MainManager::Controller(engine::Ref<AdController> MainManager::*slot) {
+  const MainManagerBase* shared = Instance();
+  const MainManager* manager = shared ? shared->Owner().Get<MainManager>() : nullptr;
+  return manager ? (manager->*slot).Get() : nullptr;
+}
+
+void MainManager::LoadAd(AdController* controller) {
+  if (controller) controller->Load();
+}
+
+void MainManager::ShowAd(AdController* controller, const AdController::Result& result) {
+  if (controller) controller->Show(result);
+}
+
 void MainManager::OnFrame() {
   if (loadingBack->IsActiveSelf() != loading) loadingBack->SetActive(loading);
   if (!loading) return;

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "ads/legacy/ad_controller.h"
 #include "framework/android/utility.h"
 #include "framework/base/singleton.h"
 #include "online/service/answers.h"
@@ -16,6 +17,8 @@ class MainManagerBase : public Zolv::SingletonDontDestroy<MainManagerBase> {};
 // while `loading` is set.
 class MainManager : public MainManagerBase {
  public:
+  using AdController = Zolv::Android::Ad::AdController;
+
   // Attempts in one process.
   static constexpr int LoginLimit = 5;
   static constexpr std::string_view GenerateIdKeySave = Utility::GenerateIdKey;
@@ -24,9 +27,20 @@ class MainManager : public MainManagerBase {
 
   engine::Ref<engine::Object> loadingBack;
   engine::Ref<engine::Object> loadingImage;
+  // The boot scene sets neither: the game's own interstitials go through AdShowManager.
+  engine::Ref<AdController> interstitial;
+  engine::Ref<AdController> interstitialStage;
 
   static std::string GenerateIdKey() { return Utility::GenerateId(); }
   static void SetGenerateIdKey(const std::string& id) { Utility::SetGenerateId(id); }
+
+  // Null, or nothing done, without an instance or without that controller.
+  static AdController* GetInterstitial() { return Controller(&MainManager::interstitial); }
+  static AdController* GetInterstitialStage() { return Controller(&MainManager::interstitialStage); }
+  static void LoadInterstitial() { LoadAd(GetInterstitial()); }
+  static void LoadInterstitialStage() { LoadAd(GetInterstitialStage()); }
+  static void ShowInterstitial(const AdController::Result& result) { ShowAd(GetInterstitial(), result); }
+  static void ShowInterstitialStage(const AdController::Result& result) { ShowAd(GetInterstitialStage(), result); }
 
   void LoginFlow();
   // Requests the ad placements and, once they are in, the main table.
@@ -45,6 +59,10 @@ class MainManager : public MainManagerBase {
   void OnFrame() override;
 
  private:
+  static AdController* Controller(engine::Ref<AdController> MainManager::*slot);
+  static void LoadAd(AdController* controller);
+  static void ShowAd(AdController* controller, const AdController::Result& result);
+
   void OnMaster(const Zolv::WebService::Master* master);
   void OnRegistered(const Zolv::WebService::User* user);
   void Login();

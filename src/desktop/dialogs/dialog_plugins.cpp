@@ -1,7 +1,6 @@
 #include "desktop/dialogs/dialog_plugins.h"
 
 #include "core/text/fields.h"
-#include "desktop/dialogs/prompt.h"
 #include "desktop/dialogs/system_dialogs.h"
 #include "platform/java/plugin_class.h"
 
@@ -10,16 +9,9 @@ namespace {
 
 using Text = const std::string&;
 
-// The arguments are icon, title and message; then label, object, method and value for each button; then extras.
 void ShowAlert(const platform::JavaArguments& arguments) {
-  const auto text = [&](int index) { return platform::JavaCast<std::string>(arguments.at(index)); };
-  const auto button = [&](int position) -> std::optional<PromptButton> {
-    const int first = 3 + 4 * position;
-    if (text(first).empty()) return std::nullopt;
-    return PromptButton{text(first), {text(first + 1), text(first + 2), text(first + 3)}};
-  };
   SystemDialogs& dialogs = SystemDialogs::Get();
-  dialogs.Enqueue(BuildAlert(dialogs.Owner(), {text(1), text(2), button(0), button(1), button(2)}));
+  dialogs.Enqueue(BuildAlert(dialogs.Owner(), ReadAlert(arguments)));
 }
 
 void ShowMenu(Text labelList, Text /*iconList*/, Text objectList, Text methodList, Text separator) {
@@ -49,6 +41,16 @@ void ShowProgress(int /*icon*/, Text title, Text message) {
 void CloseProgress() { SystemDialogs::Get().SetProgress(nullptr); }
 
 }  // namespace
+
+Alert ReadAlert(const platform::JavaArguments& arguments) {
+  const auto text = [&](int index) { return platform::JavaCast<std::string>(arguments.at(index)); };
+  const auto button = [&](int position) -> std::optional<PromptButton> {
+    const int first = 3 + 4 * position;
+    if (text(first).empty()) return std::nullopt;
+    return PromptButton{text(first), {text(first + 1), text(first + 2), text(first + 3)}};
+  };
+  return {text(1), text(2), button(0), button(1), button(2)};
+}
 
 void RegisterDialogPlugins(platform::JavaBridge& java) {
   using platform::PluginClass;

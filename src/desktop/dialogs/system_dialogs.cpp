@@ -29,6 +29,8 @@ void SystemDialogs::SetProgress(engine::Object* progress) {
 void SystemDialogs::ShowNext() {
   // A dialog hides itself when it has closed.
   if (prompt_ && !prompt_->IsActiveSelf()) prompt_->DestroyNow();
+  // One may have been withdrawn while it waited.
+  std::erase(waiting_, nullptr);
   if (!prompt_ && !waiting_.empty()) {
     prompt_ = waiting_.front();
     waiting_.pop_front();
