@@ -76,6 +76,7 @@ TEST_F(Hints, TheStockPaysWithinTheAllowancesOfTheGameAndTheDay) {
   Tap("HintButton");
   EXPECT_EQ(Label("HintHaveText"), "x4");
   Tap("VideoButton");
+  WaitForMarkers();
   PlaceStones({{3, 3}});
   EXPECT_FALSE(IsOffered()) << "a third time in one game";
 

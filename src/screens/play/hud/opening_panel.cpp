@@ -21,8 +21,8 @@ std::vector<std::string> DiagramOf(const Openings::Shape& shape) {
 void OpeningPanel::Show(int jukei) {
   const Openings::Shape shape = Openings::ShapeOf(jukei);
   jukeiText->text = LocalizeManager::Get(LocalizeManager::KEY{jukei});
-  const std::string characters = LocalizeManager::Get(LocalizeManager::KEY{jukei}, LocalizeManager::LANGUAGE::JAPANESE);
-  syukeiStringText->text = characters == jukeiText->text ? "" : characters;
+  syukeiStringText->text = LocalizeManager::Get(LocalizeManager::KEY{jukei}, LocalizeManager::LANGUAGE::JAPANESE);
+  syukeiStringText->Owner().SetActive(syukeiStringText->text != jukeiText->text);
   kindText->text = LocalizeManager::Get(shape.second == Openings::Direct ? Key::DirectOpening : Key::DiagonalOpening);
   if (picture_) picture_->Destroy();
   picture_ = ui::Diagram(*pictureFrame, "Picture", DiagramOf(shape));

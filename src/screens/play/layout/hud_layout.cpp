@@ -72,9 +72,10 @@ Object& BuildOpeningPanel(const ui::Area& area, OpeningPanel& panel) {
   ui::Area inside = ui::Area(card).Inset(10);
   panel.jukeiParent = card;
   panel.pictureFrame = ui::Node(inside.CutLeft(inside.height, theme::Gap).Moved(0, -2), "PictureFrame");
-  inside = inside.Inset(0, 8);
-  panel.kindText = ui::Label(inside.CutTop(22), "KindText", "", theme::Caption);
-  panel.syukeiStringText = ui::Label(inside.CutBottom(24), "SyukeiStringText", "", theme::Note);
+  inside = inside.Inset(0, 20);
+  Object& caption = ui::TextRow(inside.CutTop(22), "Caption");
+  panel.syukeiStringText = ui::Label(caption, "SyukeiStringText", "", theme::Caption.Bold());
+  panel.kindText = ui::Label(caption, "KindText", "", theme::Caption);
   panel.jukeiText = ui::Label(inside, "JukeiText", "", theme::Numeral);
   return card;
 }
