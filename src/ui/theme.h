@@ -36,6 +36,9 @@ inline constexpr Color Accent = Color::Hex(0xC5354E);
 inline constexpr Color AccentShadow = Color::Hex(0x8E2236);
 inline constexpr Color Hint = Color::Hex(0x2F7D6B);
 inline constexpr Color Star = Color::Hex(0xC8962E);
+inline constexpr Color ChartFill = Accent.WithAlpha(0.2f);
+inline constexpr Color ChartBar = Color::Hex(0xE2B972);
+inline constexpr Color Selection = Ink.WithAlpha(0.06f);
 inline constexpr Color BoardLine = Color::Hex(0x5B3A17, 0.75f);
 inline constexpr Color BoardEdge = Color::Hex(0xAE7C36);
 inline constexpr Color BlackStone = Color::Hex(0x261E18);
@@ -75,6 +78,7 @@ inline constexpr float BannerHeight = 56;
 
 // Sorting orders, for what is drawn over the page.
 namespace order {
+inline constexpr int GraphPoint = 1;
 inline constexpr int Banner = 100;
 inline constexpr int Dialog = 200;
 inline constexpr int Popup = 300;
