@@ -2,6 +2,7 @@
 
 #include "app/boot_scene.h"
 #include "screens/play/play_scene.h"
+#include "screens/records/record_scene.h"
 #include "screens/settings/settings_scene.h"
 #include "screens/stages/stage_select_scene.h"
 #include "screens/title/title_scene.h"
@@ -15,6 +16,7 @@ std::vector<engine::Scene> SceneTable() {
       {"Play", BuildPlayScene},
       {"PlayConfig", BuildSettingsScene},
       {"StageSelect", BuildStageSelectScene},
+      {"Record", BuildRecordScene},
   };
 }
 

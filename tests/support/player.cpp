@@ -143,7 +143,8 @@ std::vector<std::string> Player::OverflowingTexts() const {
   CollectTexts(engine::World::Get().Root(), texts);
   std::vector<std::string> overflowing;
   for (const engine::Text* text : texts) {
-    if (text->color.a > 0 && text->Layout().overflows) overflowing.push_back(text->Owner().name + ": " + text->text);
+    if (text->color.a > 0 && !text->text.empty() && text->Layout().overflows)
+      overflowing.push_back(text->Owner().name + ": " + text->text);
   }
   return overflowing;
 }

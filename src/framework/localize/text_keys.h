@@ -214,5 +214,59 @@ inline constexpr LocalizeManager::KEY BestClearTime{360};
 inline constexpr LocalizeManager::KEY RetryPuzzle{361};
 inline constexpr LocalizeManager::KEY NextPuzzle{362};
 inline constexpr LocalizeManager::KEY ToPuzzleList{363};
+// Statistics
+inline constexpr LocalizeManager::KEY ResultsTab{501};
+inline constexpr LocalizeManager::KEY AbilitiesTab{502};
+inline constexpr LocalizeManager::KEY TenDaysTab{503};
+inline constexpr LocalizeManager::KEY WinsColumn{505};
+inline constexpr LocalizeManager::KEY LossesColumn{506};
+inline constexpr LocalizeManager::KEY WinRate{507};
+inline constexpr LocalizeManager::KEY WinRatePercent{508};
+inline constexpr LocalizeManager::KEY GamesPlayed{509};
+inline constexpr LocalizeManager::KEY DateColumn{510};
+inline constexpr LocalizeManager::KEY AllLevels{511};
+inline constexpr LocalizeManager::KEY AttackAbility{512};
+inline constexpr LocalizeManager::KEY DefenseAbility{513};
+inline constexpr LocalizeManager::KEY AccuracyAbility{514};
+inline constexpr LocalizeManager::KEY SpeedAbility{515};
+inline constexpr LocalizeManager::KEY AllRoundAbility{516};
+inline constexpr LocalizeManager::KEY AttackExplained{517};
+inline constexpr LocalizeManager::KEY DefenseExplained{518};
+inline constexpr LocalizeManager::KEY AccuracyExplained{519};
+inline constexpr LocalizeManager::KEY SpeedExplained{520};
+inline constexpr LocalizeManager::KEY AllRoundExplained{521};
+inline constexpr LocalizeManager::KEY NoResultsYet{522};
+inline constexpr LocalizeManager::KEY NoAbilitiesYet{523};
+inline constexpr LocalizeManager::KEY NoRecentGames{524};
+inline constexpr LocalizeManager::KEY ResetStatistics{525};
+inline constexpr LocalizeManager::KEY ResetStatisticsWarning{526};
+inline constexpr LocalizeManager::KEY ConfirmReset{527};
+
+// Saved games
+inline constexpr LocalizeManager::KEY NoSavedGames{541};
+inline constexpr LocalizeManager::KEY NoSavedGamesNote{542};
+inline constexpr LocalizeManager::KEY Untitled{543};
+inline constexpr LocalizeManager::KEY DamagedRecord{544};
+inline constexpr LocalizeManager::KEY DamagedRecordNote{545};
+inline constexpr LocalizeManager::KEY RenameGame{546};
+inline constexpr LocalizeManager::KEY NamePlaceholder{547};
+inline constexpr LocalizeManager::KEY SaveName{548};
+inline constexpr LocalizeManager::KEY DeleteGameQuestion{549};
+inline constexpr LocalizeManager::KEY DeleteGameWarning{550};
+inline constexpr LocalizeManager::KEY ConfirmDeleteGame{551};
+inline constexpr LocalizeManager::KEY GameDeleted{552};
+
+// Saving and replaying a game
+inline constexpr LocalizeManager::KEY SaveGame{560};
+inline constexpr LocalizeManager::KEY GameSaved{561};
+inline constexpr LocalizeManager::KEY GameSavedNote{562};
+inline constexpr LocalizeManager::KEY SlotsFull{563};
+inline constexpr LocalizeManager::KEY SlotsFullNote{564};
+inline constexpr LocalizeManager::KEY ReplayCaption{565};
+inline constexpr LocalizeManager::KEY ReplayUnsaved{566};
+inline constexpr LocalizeManager::KEY ReplayUnsavedNote{567};
+inline constexpr LocalizeManager::KEY BackToReplay{568};
+inline constexpr LocalizeManager::KEY PlayOn{569};
+inline constexpr LocalizeManager::KEY ShowGraph{570};
 
 }  // namespace Key

@@ -1,6 +1,7 @@
 #include "screens/play/records/game_record_holder.h"
 
 #include "screens/play/flow/ai_manager.h"
+#include "screens/records/record_scroll_manager.h"
 #include "ui/transition/scene_changer.h"
 #include "ui/transition/scene_changer_t.h"
 
@@ -25,6 +26,7 @@ void GameRecordHolder::ResetRecords() {
   SaveData::ClearStatusRecords();
   for (int opening = 0; opening < SaveData::SyukeiMax; ++opening) SaveData::SyukeiRecord(opening, 0);
 
+  recordScrollManager->Reset();
   SceneChanger::tap_reset.Add(1);
   SceneChanger::SendUpdateTblKifu();
   SceneChangerT::SceneChangeStart("Record");
