@@ -1,6 +1,8 @@
 #include "app/scene_table.h"
 
 #include "app/boot_scene.h"
+#include "screens/kifu/kifu_play_scene.h"
+#include "screens/kifu/kifu_select_scene.h"
 #include "screens/play/play_scene.h"
 #include "screens/records/record_scene.h"
 #include "screens/settings/settings_scene.h"
@@ -16,6 +18,8 @@ std::vector<engine::Scene> SceneTable() {
       {"Play", BuildPlayScene},
       {"PlayConfig", BuildSettingsScene},
       {"StageSelect", BuildStageSelectScene},
+      {"KifuSelect", BuildKifuSelectScene},
+      {"KifuPlay", BuildKifuPlayScene},
       {"Record", BuildRecordScene},
   };
 }

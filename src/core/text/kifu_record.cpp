@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr char FieldSeparator = '_';
 constexpr char MoveSeparator = '#';
 constexpr std::string_view HexDigits = "0123456789ABCDEF";
 
@@ -22,7 +21,7 @@ constexpr std::size_t MovesField = DateField + 1;
 
 std::string AsField(std::string_view text) {
   std::string field(text);
-  std::ranges::replace(field, FieldSeparator, ' ');
+  std::ranges::replace(field, KifuFieldSeparator, ' ');
   return field;
 }
 
@@ -35,13 +34,13 @@ IntVector2 ParseMove(std::string_view text) {
 }  // namespace
 
 std::string ComposeKifu(const KifuRecord& record) {
-  std::string text = AsField(record.name) + FieldSeparator;
-  for (const auto field : NumberFields) text += std::to_string(record.*field) + FieldSeparator;
-  return text + AsField(record.date) + FieldSeparator + ComposeMoves(record.moves);
+  std::string text = AsField(record.name) + KifuFieldSeparator;
+  for (const auto field : NumberFields) text += std::to_string(record.*field) + KifuFieldSeparator;
+  return text + AsField(record.date) + KifuFieldSeparator + ComposeMoves(record.moves);
 }
 
 std::optional<KifuRecord> ParseKifu(std::string_view text) {
-  const std::vector<std::string_view> fields = SplitFields(text, FieldSeparator);
+  const std::vector<std::string_view> fields = SplitFields(text, KifuFieldSeparator);
   if (fields.size() <= MovesField) return std::nullopt;
 
   KifuRecord record{.name = std::string(fields.front()), .date = std::string(fields[DateField])};
@@ -59,7 +58,7 @@ std::optional<KifuRecord> ParseKifu(std::string_view text) {
 }
 
 std::string RenameKifu(std::string_view text, std::string_view name) {
-  return AsField(name).append(text.substr(std::min(text.find(FieldSeparator), text.size())));
+  return AsField(name).append(text.substr(std::min(text.find(KifuFieldSeparator), text.size())));
 }
 
 std::string ComposeMove(IntVector2 move) { return {HexDigits[move.x], HexDigits[move.y]}; }

@@ -8,6 +8,8 @@
 
 #include "core/board/int_vector2.h"
 
+inline constexpr char KifuFieldSeparator = '_';
+
 // A saved game. Its text is these nine fields joined by '_':
 //
 //   Rematch_0_4_1_1_3_0_5/17/2026 9:41:00 PM_77#87#68

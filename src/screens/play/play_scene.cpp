@@ -1,6 +1,8 @@
 #include "screens/play/play_scene.h"
 
 #include "ads/older/admob_video_mediation_manager.h"
+#include "screens/kifu/kifu_manager.h"
+#include "screens/kifu/kifu_saver_layout.h"
 #include "screens/play/board/board_zoom.h"
 #include "screens/play/flow/ai_manager.h"
 #include "screens/play/flow/take_back.h"
@@ -89,6 +91,8 @@ void BuildPlayScene() {
   const ui::Area controls = body.CutTop(ControlsHeight).Inset(theme::Margin, 0);
 
   ScrollView& window = BuildBoardWindow(board);
+  // Between the board and the game: the side to move follows from the stones that it lays out.
+  AddKifuManager();
   GameManager& game = AddManagers();
   AddHints(window.Owner(), game);
   auto& lift = page.Add<BoardLift>();
@@ -101,6 +105,7 @@ void BuildPlayScene() {
   AddZoom(window, BuildControls(controls, page, game));
   BuildBoardViewButtons(controls, game);
   BuildResultSheet(sheet, game);
+  if (!GameManager::StageMode) BuildKifuSaver(page, *game.resultScreen->resultBar, guide);
 
   lift.sheet = game.resultScreen->resultBar;
   lift.board = window.Owner();

@@ -1,0 +1,4 @@
+#pragma once
+
+// The list of saved games.
+void BuildKifuSelectScene();
