@@ -5,6 +5,7 @@
 #include "game/game_test.h"
 #include "online/measurement/firebase_manager.h"
 #include "platform/http/curl_http.h"
+#include "screens/play/board/board_manager.h"
 #include "server/game_server.h"
 #include "server/loopback_host.h"
 #include "state/daily/login_timer.h"
@@ -162,10 +163,35 @@ TEST_F(GameOverHttpThreads, FiveRefusedLoginsAreFollowedBySilence) {
   EXPECT_FALSE(FirebaseManager::IsInitialized);
 }
 
-TEST_F(GameOverHttpThreads, WithoutAServerNothingIsLost) {
+TEST_F(GameOverHttpThreads, AFinishedGameIsReportedFieldForField) {
+  Serve();
+  LaunchWatching(SeedVeteran);
+  StartGame({.level = 2, .rule = RuleType::Custom, .seconds = 90});
+  Wait(60);
+  PlayUntilLost();
+  const BoardManager& board = *BoardManager::Instance();
+  const std::string report = fmt::format(
+      "generate_id=veteran&ai_level=2&rule_type=2&rule_custom=0_0_0_1_1_1&teban=1&wait_time=90&shukei={}&result=0"
+      "&move_count={}&play_time=[6-9][0-9]&hint=0&matta=0&app_ver=1",
+      board.jukei - 69, board.GetMoveCount());
+  Tap("PlayMoreButton");
+  WaitForSilence();
+  EXPECT_THAT(FormsSentTo("/Tessik/playData/Send"), ElementsAre(testing::MatchesRegex(report)));
+
+  // Against the computer under the custom rule, at the third level, and lost.
+  std::string event = "string01=veteran";
+  for (int field = 1; field <= 23; ++field) {
+    event += fmt::format("&int{:02}={:d}", field, field == 3 || field == 9 || field == 20);
+  }
+  EXPECT_THAT(FormsSentTo("insertPlayEvent"), ElementsAre(event));
+}
+
+TEST_F(GameOverHttpThreads, WithoutAServerNothingIsLostAndTheGameIsPlayable) {
   Serve();
   host.reset();
   LaunchWatching(SeedVeteran);
+  StartGame({.level = 2});
+  PlayUntilLost();
   WaitForSilence();
   ExpectVeteranIntact();
 }

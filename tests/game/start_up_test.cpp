@@ -7,6 +7,7 @@
 #include "state/daily/login_timer.h"
 #include "state/save_data.h"
 #include "ui/kit.h"
+#include "ui/transition/scene_changer.h"
 
 namespace {
 
@@ -143,6 +144,38 @@ TEST_F(StartUp, TheLoadingOverlaySpinsAndTakesTapsInAnyScene) {
   MainManager::loading = false;
   Frames();
   EXPECT_TRUE(CanTap(button));
+}
+
+TEST_F(StartUp, AwayFromTheTitleABackKeyThatNothingElseWantsAsksWhetherToQuit) {
+  Launch();
+  Press(engine::KeyCode::Escape);
+  Wait(1.5);
+  EXPECT_FALSE(IsShown("AlertDialog"));
+
+  Open("PlayConfig");
+  Get("BackButton").SetActive(false);
+  Press(engine::KeyCode::Escape);
+  WaitFor("AlertDialog");
+  Wait(1.5);
+  Press(engine::KeyCode::Escape);
+  Wait(1.5);
+  EXPECT_FALSE(IsShown("AlertDialog")) << "the key that closes the question must not ask it again";
+  EXPECT_FALSE(engine::Engine::Get().IsQuitting());
+
+  Press(engine::KeyCode::Escape);
+  Tap("AlertDialog/PositiveButton");
+  WaitUntil([] { return engine::Engine::Get().IsQuitting(); });
+}
+
+TEST_F(StartUp, TheTitlesButtonsAreReported) {
+  LaunchRecording([] { SceneChanger::tap_reset.Set(4); });
+  Tap("RecordButton");
+  WaitForScene("Record");
+  EXPECT_EQ(platform::EncodeForm(*http->Last("updateTblKifu").form),
+            "string01=" + MainManager::GenerateIdKey() + "&int01=0&int02=1&int03=4");
+  Open("Title");
+  Tap("PlayButton");
+  EXPECT_EQ(analytics->events.back(), "tap_start");
 }
 
 TEST_F(StartUp, TheNextDayBringsTheHintsBack) {
