@@ -24,8 +24,10 @@ class Playing : public Game {
   static BoardManager& Moves() { return *BoardManager::Instance(); }
   static int Stones() { return Moves().GetMoveCount(); }
   static int Veiled() {
-    return std::ranges::count_if(AllPoints,
-                                 [](IntVector2 point) { return Moves().board->unmovableMarks[point]->IsActive(); });
+    const Board& board = *Moves().board;
+    return std::ranges::count_if(AllPoints, [&](IntVector2 point) {
+      return board.unmovableMarks->Covers(engine::Vec2(board.GetCellLocalPosition(point)));
+    });
   }
   std::string Reason() const { return Label("ResultText") + ", " + Label("ResultDescriptionText"); }
 

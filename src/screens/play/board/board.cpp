@@ -23,7 +23,6 @@ void Board::OnStart() {
   for (const IntVector2 point : AllPoints) {
     cells[point] = Place(*templates.cell, *layers.ground, point);
     cells[point]->Get<Cell>()->SetCoordinate(point);
-    unmovableMarks[point] = Place(*templates.unmovableMark, *layers.ground, point);
     hints[point] = Place(*templates.hint, *layers.marks, point).Get<Hint>();
     hints[point]->Owner().SetActive(false);
   }
@@ -72,11 +71,13 @@ void Board::UnshowLatestMark() {
 
 void Board::MarkUnmovablePoints(int moveCount) {
   const BoardManager& boardManager = *BoardManager::Instance();
-  const bool hasOpening = !ShowsRecord();
-  for (const IntVector2 point : AllPoints) {
-    unmovableMarks[point]->SetActive(hasOpening && !boardManager.OpeningAllows(moveCount, point));
-  }
-  rimVeil->SetActive(unmovableMarks[AllPoints.front()]->IsActiveSelf());
+  const auto isAllowed = [&](IntVector2 point) { return boardManager.OpeningAllows(moveCount, point); };
+  if (ShowsRecord() || std::ranges::all_of(AllPoints, isAllowed)) return unmovableMarks->SetWindow(std::nullopt);
+
+  // The allowed points always form a rectangle, of which these are opposite corners.
+  const engine::Vec2 first(GetCellLocalPosition(*std::ranges::find_if(AllPoints, isAllowed)));
+  const engine::Vec2 last(GetCellLocalPosition(*std::find_if(AllPoints.rbegin(), AllPoints.rend(), isAllowed)));
+  unmovableMarks->SetWindow(engine::Rect::Between(first - cellSize_ / 2.f, last + cellSize_ / 2.f));
 }
 
 void Board::ShowMoveLog() {

@@ -7,6 +7,7 @@
 #include "engine/scene/component.h"
 #include "screens/play/board/cursor.h"
 #include "screens/play/board/move_status.h"
+#include "screens/play/board/opening_veil.h"
 #include "screens/play/hints/hint.h"
 
 // Shows a game: the points to tap, the stones with their sound, and every mark that lies on them. It knows nothing of
@@ -16,7 +17,7 @@ class Board : public engine::Component {
   using ObjectRef = engine::Ref<engine::Object>;
 
   struct Templates {
-    ObjectRef cell, hint, blackStone, whiteStone, mark, latestMark, unmovableMark, moveOrder;
+    ObjectRef cell, hint, blackStone, whiteStone, mark, latestMark, moveOrder;
     // These remove themselves.
     ObjectRef teachDanger, teachDangerAfter, attack, defence, speed, comboText;
     std::array<ObjectRef, 10> nums;
@@ -36,12 +37,11 @@ class Board : public engine::Component {
   Audio audios;
   Layers layers;
   float boardEdgeOffset = 0;
-  ObjectRef rimVeil;  // Carries the veil of the outermost points on to the edge of the wood.
+  engine::Ref<OpeningVeil> unmovableMarks;
   ObjectRef dangerEffectParent;
 
   // Filled when the board starts.
   Grid<ObjectRef> cells;
-  Grid<ObjectRef> unmovableMarks;
   Grid<engine::Ref<Hint>> hints;
   // Null where there is none.
   Grid<ObjectRef> stones;

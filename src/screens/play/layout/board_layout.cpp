@@ -94,7 +94,6 @@ Board::Templates BuildTemplates(Object& shelf) {
       .whiteStone = StoneTemplate(shelf, false),
       .mark = CursorTemplate(shelf),
       .latestMark = Animated(ui::Panel(Spot(shelf, 8), "LatestMark", theme::Accent, ui::Round).Owner(), "Appear"),
-      .unmovableMark = ui::Panel(Spot(shelf), "UnmovableMark", theme::BoardVeil).Owner(),
       .moveOrder = MoveOrderTemplate(shelf),
       .teachDanger = DangerTemplate(shelf, theme::Hint),
       .teachDangerAfter = DangerTemplate(shelf, theme::Accent),
@@ -121,11 +120,12 @@ Object& LineTemplate(Object& shelf, Direction direction) {
   return square;
 }
 
-Object& RimVeil(Object& wood) {
+OpeningVeil& AddVeil(Object& wood) {
   constexpr float WoodCorner = 10;
-  Image& rim = Disc(wood, "RimVeil", theme::BoardVeil.WithAlpha(0), theme::BoardVeil, Rim);
-  rim.cornerRadius = WoodCorner;
-  return rim.Owner();
+  auto& veil = ui::Node(wood, "OpeningVeil").Add<OpeningVeil>();
+  veil.shade = theme::BoardVeil;
+  veil.cornerRadius = WoodCorner;
+  return veil;
 }
 
 void AddLines(Object& wood) {
@@ -150,7 +150,7 @@ BoardManager& BuildBoard(const ui::Area& area) {
   Board& board = wood.Add<Board>();
   manager.board = board;
   board.boardEdgeOffset = Rim;
-  board.rimVeil = RimVeil(wood);
+  board.unmovableMarks = AddVeil(wood);
   board.templates = BuildTemplates(shelf);
   board.audios = {Resources::LoadClip("Sounds/StonePlayer"), Resources::LoadClip("Sounds/StoneComputer")};
   board.layers = {wood.AddChild("Ground"), wood.AddChild("Stones"), wood.AddChild("Marks"), wood.AddChild("Effects")};
