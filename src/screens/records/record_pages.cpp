@@ -35,7 +35,7 @@ std::array<Text*, 3> AddFigures(const Area& area, const std::array<ui::Choice, 3
   for (int i = 0; i < std::ssize(figures); ++i) {
     Area column = card.Column(i, figures.size(), 0);
     if (i > 0) ui::Divider(Area(column).CutLeft(0).Inset(0, 6));
-    texts[i] = &ui::Label(column.CutTop(36), figures[i].name, "", theme::Heading);
+    texts[i] = &ui::Label(column.CutTop(36).Inset(8, 0), figures[i].name, "", theme::Heading);
     texts[i]->style.wrap = false;
     ui::Label(column, "Caption", figures[i].words, theme::Caption);
   }
@@ -122,7 +122,9 @@ Description& AddExplanation(const Area& area) {
 
 // Ten days
 
-constexpr float DateHeight = 34;
+constexpr float DateHeight = 44;
+// Ten dates as long as "12/26" would touch if they lay level.
+constexpr float DateSlant = 40;
 constexpr float PlotHeadroom = 16;
 
 // `area` holds the plot, with room for the date below it and for the selection above it.
@@ -140,6 +142,7 @@ DayPlayGrapth& AddDayColumn(const Area& area, DayPlayGrapthManager& graph) {
   plot.CutTop(PlotHeadroom);
   column.dayText = ui::Label(plot.CutBottom(DateHeight), "DayText", "", theme::Small);
   column.dayText->style.wrap = false;
+  column.dayText->Owner().localEulerAngles.z = DateSlant;
   column.image = ui::Panel(plot.Centered(16, plot.height), "Bar", theme::ChartBar, 4);
   column.image->fillOrigin = Image::FillOrigin::Bottom;
   column.dayPlayLinePoint = ui::GraphPoint(ui::Node(plot.CutBottom(0), "Baseline"), "Point", 9);
