@@ -14,6 +14,7 @@
 #include "engine/runtime/resources.h"
 #include "framework/base/stored.h"
 #include "platform/http/curl_http.h"
+#include "screens/prompts/account_deletion_manager.h"
 #include "server/game_server.h"
 #include "ui/theme.h"
 
@@ -50,6 +51,7 @@ void App::StartLocalServer(const Options& options) {
 
 engine::Engine& App::Start(std::unique_ptr<engine::Window> window, std::unique_ptr<engine::Speaker> speaker) {
   engine_.emplace(engine::Engine::Setup{std::move(window), std::move(speaker), SceneTable()});
+  engine_->onBeforeFirstScene.Add(AccountDeletionManager::WipeBeforeFirstScene);
   engine_->onPaused.Add(FlushStore);
   engine::Scenes::OnLoaded().Add(FlushStore);
   engine_->Start();

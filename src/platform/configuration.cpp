@@ -4,6 +4,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <utility>
@@ -193,7 +194,11 @@ void Configuration::OverlayFile(const std::string& path) {
   if (!file) throw ConfigurationError(fmt::format("{}: can't be read: {}", path, std::strerror(errno)));
   std::ostringstream text;
   text << file.rdbuf();
+  const std::string earlierTables = localServerTables;
   OverlayText(text.str(), path);
+  if (localServerTables != earlierTables && !localServerTables.empty()) {
+    localServerTables = std::filesystem::path(path).parent_path() / localServerTables;
+  }
 }
 
 void Configuration::OverlayText(std::string_view json, std::string_view source) {

@@ -80,7 +80,8 @@ struct Configuration {
   std::string trackingId;
   std::string cipherPassword;
   RemoteValues remoteConfiguration;
-  // A folder whose tables the local server prefers to those in assets/Server; may be empty.
+  // A folder whose tables the local server prefers to those in assets/Server; may be empty. A configuration file
+  // may give it relative to itself.
   std::string localServerTables;
 
   // Takes over the values that a JSON file gives, or throws ConfigurationError and takes none.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/runtime/time.h"
 #include "framework/localize/text_keys.h"
 #include "ui/kit/controls.h"
 #include "ui/kit/dialog.h"
@@ -11,14 +10,6 @@ namespace desktop {
 namespace {
 
 namespace theme = ui::theme;
-
-class Spinner : public engine::Component {
- protected:
-  void OnFrame() override {
-    constexpr float DegreesPerSecond = 360;
-    Owner().localEulerAngles.z -= DegreesPerSecond * engine::Time::UnscaledDelta();
-  }
-};
 
 // Only the message scrolls, so a title that would crowd it out becomes its first paragraph.
 ui::DialogPlan PlanFor(const std::string& title, const std::string& message) {
@@ -87,12 +78,11 @@ engine::Object& BuildMenu(engine::Object& screen, const std::vector<PromptButton
 }
 
 engine::Object& BuildProgress(engine::Object& screen, const std::string& title, const std::string& message) {
-  constexpr float SpinnerSize = 44;
   ui::DialogPlan plan = PlanFor(title, message);
-  plan.contentHeight = SpinnerSize;
+  plan.contentHeight = ui::SpinnerSize;
   plan.buttonRows = 0;
   const ui::DialogView dialog = ui::Dialog(screen, "ProgressDialog", plan);
-  ui::Icon(dialog.content, "Spinner", theme::Accent, SpinnerSize).Owner().Add<Spinner>();
+  ui::Spinner(dialog.content, theme::Accent);
   dialog.root.Add<ui::BackKey>([] {});
   return dialog.root;
 }

@@ -268,5 +268,34 @@ inline constexpr LocalizeManager::KEY ReplayUnsavedNote{567};
 inline constexpr LocalizeManager::KEY BackToReplay{568};
 inline constexpr LocalizeManager::KEY PlayOn{569};
 inline constexpr LocalizeManager::KEY ShowGraph{570};
+// Rating and feedback
+inline constexpr LocalizeManager::KEY EnjoyQuestion{620};
+inline constexpr LocalizeManager::KEY NotReally{621};
+inline constexpr LocalizeManager::KEY ReviewTitle{622};
+inline constexpr LocalizeManager::KEY ReviewMessage{623};
+inline constexpr LocalizeManager::KEY Rate{624};
+inline constexpr LocalizeManager::KEY Later{625};
+inline constexpr LocalizeManager::KEY NoThanks{626};
+inline constexpr LocalizeManager::KEY FeedbackTitle{627};
+inline constexpr LocalizeManager::KEY FeedbackMessage{628};
+inline constexpr LocalizeManager::KEY FeedbackPlaceholder{629};
+inline constexpr LocalizeManager::KEY SendFeedback{630};
+inline constexpr LocalizeManager::KEY ThanksTitle{631};
+inline constexpr LocalizeManager::KEY ThanksMessage{632};
+
+// The update prompt
+inline constexpr LocalizeManager::KEY UpdateTitle{633};
+inline constexpr LocalizeManager::KEY Update{634};
+
+// Account deletion
+inline constexpr LocalizeManager::KEY Account{635};
+inline constexpr LocalizeManager::KEY DeleteAccountTitle{636};
+inline constexpr LocalizeManager::KEY DeleteAccountMessage{637};
+inline constexpr LocalizeManager::KEY DeleteAccount{638};
+inline constexpr LocalizeManager::KEY AccountDeletedTitle{639};
+inline constexpr LocalizeManager::KEY AccountDeletedMessage{640};
+inline constexpr LocalizeManager::KEY QuitAfterDeletion{641};
+inline constexpr LocalizeManager::KEY DeletionFailedTitle{642};
+inline constexpr LocalizeManager::KEY DeletionFailedMessage{643};
 
 }  // namespace Key

@@ -187,6 +187,7 @@ void CopyLaterRows(const Main& table) {
 }  // namespace
 
 void MainTable::SetMaseter(const Main* answer) {
+  arrived_ = true;
   const Main table = OrBuiltIn(answer);
   try {
     CopyAdSettings(table);

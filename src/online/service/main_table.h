@@ -11,4 +11,10 @@ class MainTable {
   static void SetMaseter(const Zolv::WebService::Main* answer);
   // Requests the table itself, and runs ServerKeyGet's two actions along the way.
   static void GetKey();
+
+  // Whether SetMaseter has run in this process. Until then, the settings are those of an earlier run.
+  static bool HasArrived() { return arrived_; }
+
+ private:
+  static inline bool arrived_ = false;
 };

@@ -17,6 +17,7 @@
 #include "screens/play/layout/play_layout.h"
 #include "screens/play/puzzle/stage_judge.h"
 #include "screens/play/records/game_record_holder.h"
+#include "screens/prompts/rating_prompt.h"
 #include "screens/stages/stage_event_manager.h"
 
 using namespace engine;
@@ -106,6 +107,7 @@ void BuildPlayScene() {
   BuildBoardViewButtons(controls, game);
   BuildResultSheet(sheet, game);
   if (!GameManager::StageMode) BuildKifuSaver(page, *game.resultScreen->resultBar, guide);
+  game.rateDialog = AddRatingPrompt(page);
 
   lift.sheet = game.resultScreen->resultBar;
   lift.board = window.Owner();

@@ -3,6 +3,7 @@
 #include "engine/motion/animation.h"
 #include "engine/runtime/time.h"
 #include "online/measurement/google_analytics.h"
+#include "screens/prompts/title_prompts.h"
 #include "screens/stages/generator_harness.h"
 #include "screens/title/exit_dialog.h"
 #include "screens/title/help_screen.h"
@@ -121,6 +122,8 @@ void BuildTitleScene() {
   const auto links = menu.CutTop(theme::TouchSize).Columns<2>();
   const ui::ButtonView help = ui::LinkButton(links[0], "HelpButton", Key::HowToPlay, theme::Strong.In(theme::Accent));
 
-  help.OnClick(AddHelpScreen(page), &Object::SetActive, true);
+  Object& helpScreen = AddHelpScreen(page);
+  help.OnClick(helpScreen, &Object::SetActive, true);
   title.exitDialog = AddExitDialog(page);
+  AddTitlePrompts(page, links[1], {helpScreen, title.exitDialog});
 }

@@ -28,6 +28,8 @@ class ClosingShield : public Component {
 
 float WithSpacing(float height) { return height > 0 ? height + Spacing : 0; }
 
+float HeightOfRows(int count) { return std::max(0.f, count * (theme::ButtonHeight + theme::Gap) - theme::Gap); }
+
 Object& AddFrame(Object& root, float width, float height) {
   Object& backFilter = Panel(root, "Back Filter", theme::Dim).Owner();
   backFilter.Add<Collider>();
@@ -37,6 +39,63 @@ Object& AddFrame(Object& root, float width, float height) {
   Panel(frame, "Face", theme::Card, FrameCorner);
   return frame;
 }
+
+// Lays a FittingDialog out again whenever it opens or its words change.
+class FrameFitter : public Component {
+ public:
+  Ref<Text> title;
+  Ref<Text> message;
+  Ref<ScrollView> scroll;
+  Ref<Object> buttons;
+
+ protected:
+  void OnEnable() override { Refit(); }
+  void OnLateFrame() override {
+    if (title->text != fittedTitle_ || message->text != fittedMessage_) Refit();
+  }
+
+ private:
+  void Refit() {
+    Object& frame = Owner();
+    const float textWidth = frame.size.x - 2 * Padding;
+    const float titleHeight = HeightOf(fittedTitle_ = title->text, theme::Heading, textWidth);
+    const float messageHeight = HeightOf(fittedMessage_ = message->text, theme::Note, textWidth);
+    const float wordsHeight = messageHeight > 0 ? WithSpacing(titleHeight) + messageHeight : titleHeight;
+    const float buttonsHeight = StackButtons();
+    const float fixedHeight = 2 * (Padding + Spacing) + buttonsHeight;
+    const float shownHeight = std::min(wordsHeight, TallestFrame - fixedHeight);
+
+    const float growth = fixedHeight + shownHeight - frame.size.y;
+    for (Object* layer : {&frame, frame.Child("Shadow"), frame.Child("Face")}) layer->size.y += growth;
+    Area rest = Area(frame).Inset(Padding);
+    rest.CutTop(Spacing / 2);
+    Fit(*buttons, rest.CutBottom(buttonsHeight));
+    Object& window = scroll->Owner();
+    Fit(window, rest.CutTop(shownHeight).Inset(-theme::Margin, 0));
+    Fit(*window.Child("Thumb"), window);
+    Fit(*scroll->content, Area(window).CutTop(wordsHeight));
+
+    Area words = Area(*scroll->content).Inset(theme::Margin, 0);
+    Fit(title->Owner(), words.CutTop(titleHeight));
+    Fit(message->Owner(), words.CutBottom(messageHeight));
+    message->style.align = shownHeight < wordsHeight ? Align::Left : Align::Center;
+  }
+
+  // Returns their height.
+  float StackButtons() {
+    const auto isShown = [](const auto& button) { return button->IsActiveSelf(); };
+    buttons->size.y = HeightOfRows(static_cast<int>(std::ranges::count_if(buttons->Children(), isShown)));
+    Area rows(*buttons);
+    for (const auto& button : buttons->Children()) {
+      if (isShown(button)) Fit(*button, rows.CutTop(theme::ButtonHeight, theme::Gap));
+      button->GetInChildren<Text>()->style.ellipsis = true;
+    }
+    return buttons->size.y;
+  }
+
+  std::string fittedTitle_;
+  std::string fittedMessage_;
+};
 
 }  // namespace
 
@@ -58,7 +117,7 @@ DialogView Dialog(Object& page, std::string name, const DialogPlan& plan) {
 
   const float textWidth = plan.width - 2 * Padding;
   const float titleHeight = HeightOf(plan.title, theme::Heading, textWidth);
-  const float buttonsHeight = std::max(0.f, plan.buttonRows * (theme::ButtonHeight + theme::Gap) - theme::Gap);
+  const float buttonsHeight = HeightOfRows(plan.buttonRows);
   const float fixedHeight =
       2 * Padding + Spacing + WithSpacing(titleHeight) + WithSpacing(plan.contentHeight) + buttonsHeight;
   const float messageHeight = HeightOf(plan.message, theme::Note, textWidth);
@@ -81,6 +140,26 @@ DialogView Dialog(Object& page, std::string name, const DialogPlan& plan) {
   closing.opener = opener;
   closing.shield = Node(root, "Shield").Add<Collider>().Owner();
   return {root, frame, opener, title, message, content, rest.CutBottom(buttonsHeight)};
+}
+
+DialogView FittingDialog(Object& page, std::string name) {
+  DialogView dialog = Dialog(page, std::move(name), {});
+  auto& fitter = dialog.frame.Add<FrameFitter>();
+  fitter.title = dialog.title;
+  fitter.message = dialog.message;
+  fitter.scroll = ScrollArea(dialog.content, "MessageScroll", 0);
+  for (Text* words : {&dialog.title, &dialog.message}) words->Owner().SetParent(fitter.scroll->content);
+  fitter.buttons = Node(dialog.buttons, "Buttons");
+  dialog.buttons = *fitter.buttons;
+  return dialog;
+}
+
+void CloseDialog(Object& dialog) {
+  if (auto* opener = dialog.Get<DialogOpenClose>(); opener && dialog.IsActive()) {
+    opener->End();
+  } else {
+    dialog.SetActive(false);
+  }
 }
 
 DialogView Notice(Object& page, std::string name, const Words& title, const Words& message) {

@@ -35,6 +35,13 @@ struct DialogView {
 // `page` is an object that fills the screen. The frame is as tall as the plan's words need in the current language.
 DialogView Dialog(engine::Object& page, std::string name, const DialogPlan& plan);
 
+// A dialog whose words are set later and may be of any length. Its frame follows them, title and message scroll as one
+// when they must, and its buttons take a row each while they are shown.
+DialogView FittingDialog(engine::Object& page, std::string name);
+
+// Closes any object: with its animation if it is a dialog on the screen, and otherwise at once.
+void CloseDialog(engine::Object& dialog);
+
 // A dialog with one button, "OkButton".
 DialogView Notice(engine::Object& page, std::string name, const Words& title, const Words& message);
 

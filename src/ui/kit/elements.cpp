@@ -4,6 +4,7 @@
 
 #include "engine/input/handlers.h"
 #include "engine/runtime/resources.h"
+#include "engine/runtime/time.h"
 #include "engine/scene/stage.h"
 #include "framework/localize/text_localize.h"
 
@@ -27,6 +28,14 @@ class RowOfTexts : public Component {
     for (const auto& child : Owner().Children()) {
       if (child->IsActiveSelf()) child->localPosition.x -= width / 2;
     }
+  }
+};
+
+class Turning : public Component {
+ protected:
+  void OnFrame() override {
+    constexpr float DegreesPerSecond = 360;
+    Owner().localEulerAngles.z -= DegreesPerSecond * Time::UnscaledDelta();
   }
 };
 
@@ -84,6 +93,12 @@ Image& Icon(const Area& area, std::string_view icon, Color color, float size) {
 }
 
 Sprite IconSprite(std::string_view icon) { return Resources::LoadSprite("Icons/" + std::string(icon)); }
+
+Image& Spinner(const Area& area, Color color) {
+  Image& icon = Icon(area, "Spinner", color, SpinnerSize);
+  icon.Owner().Add<Turning>();
+  return icon;
+}
 
 void Plate::Paint(Painter& painter, const Look& shown, float sink) const {
   const Rect whole = Owner().LocalRect();

@@ -45,6 +45,9 @@ engine::Image& Picture(const Area& area, std::string name, std::string_view pict
 inline constexpr float IconSize = 24;
 engine::Image& Icon(const Area& area, std::string_view icon, engine::Color color, float size = IconSize);
 engine::Sprite IconSprite(std::string_view icon);
+// An icon that turns for as long as it is shown.
+inline constexpr float SpinnerSize = 44;
+engine::Image& Spinner(const Area& area, engine::Color color);
 
 // A raised face with a lip below it, which follows its object's size.
 class Plate : public engine::Component {

@@ -15,6 +15,7 @@
 #include "screens/play/puzzle/stage_judge.h"
 #include "screens/play/records/game_record_holder.h"
 #include "screens/play/records/game_reports.h"
+#include "screens/prompts/rate_dialog.h"
 #include "state/settings_holders.h"
 #include "ui/transition/scene_changer_t.h"
 
@@ -56,6 +57,7 @@ void GameManager::GameOver(Result outcome, ResultDescription description) {
   finalResult = IsBetweenPeople() || AIManager::Instance()->HasLost(result) ? 0 : 1;
   TimeManager::Instance()->Pause();
   ShowResult();
+  rateDialog->RateCheck(finalResult);
 
   // Storing the abilities comes last, because it flushes the store.
   if (!AfterMode && finalResult == 0) SaveData::TotleWin.Add(1);

@@ -13,6 +13,7 @@
 class HintShop;
 class OpeningPanel;
 class PlayHud;
+class RateDialog;
 class ResultScreen;
 class StageJudge;
 class TakeBack;
@@ -37,6 +38,7 @@ class GameManager : public SingletonManager<GameManager> {
   engine::Ref<TakeBack> takeBack;
   engine::Ref<HintShop> hintShop;
   engine::Ref<StageJudge> stageJudge;  // In a puzzle only.
+  engine::Ref<RateDialog> rateDialog;
   float moveEffectInterval = 0.3f;
 
   bool isBlackTurn = true;
