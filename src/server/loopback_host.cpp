@@ -9,9 +9,10 @@ namespace server {
 namespace {
 
 constexpr const char* Loopback = "127.0.0.1";
-constexpr std::size_t Workers = 4;
+// Every answer is at hand, so one is enough.
+constexpr std::size_t Workers = 1;
 constexpr std::size_t MaxRequestBytes = std::size_t{1} << 20;
-// How long a silent client can hold a worker, and with it the end of the program.
+// How long a silent client can hold the worker, and with it the end of the program.
 constexpr time_t PatienceSeconds = 1;
 
 }  // namespace
@@ -39,7 +40,7 @@ LoopbackHost::LoopbackHost(Handler handler) : server_(std::make_unique<httplib::
   // The library's default would let another program share the port.
   server_->set_socket_options([](socket_t) {});
   server_->set_tcp_nodelay(true);
-  // An idle connection would hold a worker.
+  // An idle connection would hold the worker.
   server_->set_keep_alive_max_count(1);
   server_->set_keep_alive_timeout(PatienceSeconds);
   server_->set_read_timeout(PatienceSeconds);

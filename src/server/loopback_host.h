@@ -17,7 +17,7 @@ namespace server {
 // Speaks HTTP at a free port of the loopback address for as long as it lives.
 class LoopbackHost {
  public:
-  // Called on the host's threads, several at a time.
+  // Called on a thread of the host's, for one request at a time.
   using Handler = std::function<Reply(const Request&)>;
 
   // Takes connections on return. Throws when there is no port to be had.

@@ -23,7 +23,7 @@ class GameOverHttpThreads : public Game {
   GameOverHttpThreads() { http = nullptr; }
   ~GameOverHttpThreads() override { testOver.count_down(); }
 
-  // `overrule` runs on the server's threads; where it gives nothing, the local server answers.
+  // `overrule` runs on the server's thread; where it gives nothing, the local server answers.
   void Serve(std::function<std::optional<Reply>(const Request&)> overrule = {}) {
     host.emplace([=, this](const Request& request) {
       {
