@@ -127,7 +127,7 @@ TEST_F(Playing, AFullBoardIsADraw) {
 
 TEST_F(Playing, ResigningLosesEvenOnTheComputersTurn) {
   StartGame({.level = 2});
-  Press(KeyCode::Escape);
+  Tap("ResignButton");
   Tap("ResignDialog/CancelButton");
   PlaceStones({Centre, {8, 6}});
   Tap("ResignButton");

@@ -122,7 +122,7 @@ TEST_F(Settings, FitInEveryLanguage) {
     EXPECT_THAT(OverflowingTexts(), IsEmpty());
     Press(engine::KeyCode::Escape);
   });
-  Press(engine::KeyCode::Escape);
+  Tap("BackButton");
   WaitForScene("Title");
 }
 

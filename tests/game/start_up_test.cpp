@@ -146,14 +146,13 @@ TEST_F(StartUp, TheLoadingOverlaySpinsAndTakesTapsInAnyScene) {
   EXPECT_TRUE(CanTap(button));
 }
 
-TEST_F(StartUp, AwayFromTheTitleABackKeyThatNothingElseWantsAsksWhetherToQuit) {
+TEST_F(StartUp, AwayFromTheTitleTheBackKeyAsksWhetherToQuit) {
   Launch();
   Press(engine::KeyCode::Escape);
   Wait(1.5);
   EXPECT_FALSE(IsShown("AlertDialog"));
 
   Open("PlayConfig");
-  Get("BackButton").SetActive(false);
   Press(engine::KeyCode::Escape);
   WaitFor("AlertDialog");
   Wait(1.5);

@@ -74,6 +74,7 @@ Object& AddHelpScreen(Object& page) {
 
   ui::Area body = help;
   ui::Header(body, Key::HowToPlay).back.OnClick(help, &Object::SetActive, false);
+  help.Add<ui::BackKey>(Bind(help, &Object::SetActive, false));
   body.CutBottom(theme::Margin);
   AddPager(body.CutBottom(theme::ButtonHeight, theme::Margin), manager);
   const ui::Area sheet = ui::Area(ui::Card(body.Inset(theme::Margin, 0), "Sheet")).Inset(CardPadding);

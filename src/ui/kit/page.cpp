@@ -1,7 +1,5 @@
 #include "ui/kit/page.h"
 
-#include "ui/kit/dialog.h"
-
 namespace ui {
 
 using engine::Object;
@@ -29,9 +27,7 @@ HeaderView Header(Area& body, const Words& title) {
   const Area back = bar.CutLeft(SideWidth).CutLeft(theme::TouchSize);
   Area corner = bar.CutRight(SideWidth);
   corner.CutRight(10);
-  const ButtonView button = IconButton(back, "BackButton", "Back");
-  button.object.Add<BackKey>([control = engine::Ref(button.control)] { control->onClick(); });
-  return {button, Label(bar, "HeaderTitle", title, theme::Heading), corner};
+  return {IconButton(back, "BackButton", "Back"), Label(bar, "HeaderTitle", title, theme::Heading), corner};
 }
 
 }  // namespace ui

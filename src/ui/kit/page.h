@@ -14,7 +14,7 @@ engine::Object& Page(std::string name);
 Area Body(engine::Object& page);
 
 struct HeaderView {
-  ButtonView back;  // "BackButton", which the back key presses too.
+  ButtonView back;  // "BackButton"
   engine::Text& title;
   Area corner;  // Free, at the right end.
 };

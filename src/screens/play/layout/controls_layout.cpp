@@ -28,7 +28,7 @@ void Leave(GameManager& game, const ui::ButtonView& button) {
 
 void BuildResign(const ui::Area& area, Object& page, GameManager& game) {
   const ui::ButtonView button =
-      OnBackKey(ui::RoundButton(area, "ResignButton", GameManager::StageMode ? "Back" : "Flag", Key::ResignCaption));
+      ui::RoundButton(area, "ResignButton", GameManager::StageMode ? "Back" : "Flag", Key::ResignCaption);
   game.hud->toryoButton = button.control;
   game.resultScreen->playControls.emplace_back(button.object);
   auto& captions = button.object.Add<BackorFinishText>();
@@ -89,13 +89,6 @@ void BuildConfirm(const ui::Area& area, GameManager& game) {
 
 }  // namespace
 
-ui::ButtonView OnBackKey(const ui::ButtonView& button) {
-  button.object.Add<ui::BackKey>([control = Ref(button.control)] {
-    if (control->interactable) control->onClick();
-  });
-  return button;
-}
-
 ui::ButtonView BuildControls(const ui::Area& area, Object& page, GameManager& game) {
   constexpr float ConfirmWidth = 162, RoundDrop = 3;
   ui::Area row = area.Moved(0, RoundDrop);
@@ -120,7 +113,7 @@ void BuildBoardViewButtons(const ui::Area& area, GameManager& game) {
   const bool isPuzzle = GameManager::StageMode;
   const ui::ButtonView leave = ui::RoundButton(area.Moved(0, RoundDrop).CutLeft(RoundSize), "ModoruButton",
                                                isPuzzle ? "Back" : "Home", isPuzzle ? Key::Back : Key::ToTitle);
-  screen.modoruButton = OnBackKey(leave).OnClick(game, &GameManager::TitleBackButton).object;
+  screen.modoruButton = leave.OnClick(game, &GameManager::TitleBackButton).object;
   const ui::Area middle = area.Centered(CallWidth, area.height).CutTop(theme::PrimaryButtonHeight);
   screen.resultCallButton = ui::PrimaryButton(middle, "ResultCallButton", Key::ShowResult)
                                 .OnClick(screen, &ResultScreen::ComeBackResult)

@@ -22,6 +22,3 @@ ui::ButtonView BuildControls(const ui::Area& area, engine::Object& page, GameMan
 void BuildResultSheet(const ui::Area& area, GameManager& game);
 // The two buttons that take the controls' place while the sheet is away.
 void BuildBoardViewButtons(const ui::Area& area, GameManager& game);
-
-// Makes the back key press the button for as long as it is shown.
-ui::ButtonView OnBackKey(const ui::ButtonView& button);

@@ -78,7 +78,7 @@ void BuildGameResult(ui::Area inside, GameManager& game) {
 
   const auto columns = inside.CutTop(theme::ButtonHeight).Columns<2>();
   ViewBoardButton(columns[0], game);
-  OnBackKey(ui::Button(columns[1], "TitleButton", Key::ToTitle)).OnClick(game, &GameManager::TitleBackButton);
+  ui::Button(columns[1], "TitleButton", Key::ToTitle).OnClick(game, &GameManager::TitleBackButton);
 }
 
 void BuildTimes(const ui::Area& area, StageResultDialog& dialog) {
@@ -114,7 +114,7 @@ void BuildPuzzleResult(ui::Area inside, GameManager& game) {
   dialog.resultStageNextButtonFilter = ui::Cover(next, "NextButtonFilter", theme::Card, 0);
 
   const ui::Area link = inside.CutTop(theme::TouchSize).Centered(220, theme::TouchSize);
-  OnBackKey(ui::LinkButton(link, "TitleButton", Key::ToPuzzleList)).OnClick(game, &GameManager::TitleBackButton);
+  ui::LinkButton(link, "TitleButton", Key::ToPuzzleList).OnClick(game, &GameManager::TitleBackButton);
 }
 
 }  // namespace
