@@ -1,3 +1,4 @@
+#include "game/drawn_game.h"
 #include "game/game_test.h"
 #include "screens/play/board/board_manager.h"
 #include "screens/play/board/openings.h"
@@ -111,14 +112,8 @@ TEST_F(Playing, RunningOutOfTimeLoses) {
 }
 
 TEST_F(Playing, AFullBoardIsADraw) {
-  // Pairs of each colour, shifted from row to row, make no five.
-  std::array<std::vector<IntVector2>, 2> sides{{{Centre, {6, 7}}, {Openings::Direct}}};
-  for (const IntVector2 point : AllPoints) {
-    auto& side = sides[(point.x + 2 * point.y) / 2 % 2];
-    if (std::ranges::find(side, point) == side.end()) side.push_back(point);
-  }
   StartGame({.twoPlayers = true});
-  for (int ply = 0; ply < PointCount; ++ply) Moves().Move(sides[ply % 2][ply / 2]);
+  for (const IntVector2 point : DrawnGame()) Moves().Move(point);
   WaitFor("ResultBar");
   EXPECT_EQ(Reason(), "No winner, the board is full");
   EXPECT_EQ(http->Last("playData/Send").Field("result"), "2");

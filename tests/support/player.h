@@ -20,7 +20,7 @@ class Player {
   static constexpr std::int64_t StartOfTime = 1'773'489'600'000;
 
   Player();
-  ~Player();
+  virtual ~Player();
 
   engine::ManualClock clock{StartOfTime};
   HeadlessWindow* window = nullptr;
@@ -73,6 +73,7 @@ class Player {
   // Writes the latest frame as a PNG file.
   void Screenshot(const std::string& file);
 
- private:
-  void Step(double seconds);
+ protected:
+  // Every frame that is played goes through here.
+  virtual void Step(double seconds);
 };

@@ -1,0 +1,95 @@
+// Whole frames of the busiest scenes, each of them met for the first time in its process.
+
+#include <benchmark/benchmark.h>
+
+#include "core/players/levels.h"
+#include "game/session.h"
+#include "screens/play/board/board_manager.h"
+#include "screens/play/flow/ai_manager.h"
+#include "screens/play/flow/game_manager.h"
+#include "state/save_data.h"
+
+namespace {
+
+// The floor: nothing changes.
+Samples Title(Session& game) {
+  return game.TimeFrames([&] { game.Frames(300); });
+}
+
+// The result comes and goes over the numbered stones.
+Samples FullBoard(Session& game) {
+  game.PlayToADraw();
+  return game.TimeFrames([&] {
+    for (int round = 0; round < 8; ++round) {
+      for (const char* button : {"BoardButton", "ResultCallButton"}) {
+        game.Tap(button);
+        game.Wait(0.5);
+      }
+    }
+  });
+}
+
+// From end to end of a page of cleared puzzles, without a rest.
+Samples ScrollingTiles(Session& game) {
+  SaveData::SetStageClear(99);
+  game.Open("StageSelect");
+  const engine::Vec2 middle = Session::MiddleOf(game.Get("Tiles")), reach{0, 200};
+  return game.TimeFrames([&] {
+    for (const float way : {1.f, -1.f, 1.f, -1.f}) {
+      for (int stroke = 0; stroke < 4; ++stroke) game.Drag(middle + reach * way, middle - reach * way, 40);
+    }
+  });
+}
+
+// Every step moves all the points of the graph.
+Samples ReplayGraph(Session& game) {
+  game.OpenReplayOfADraw();
+  game.Tap("LastButton");
+  return game.TimeFrames([&] {
+    game.Tap("GraphButton");
+    game.Wait(0.5);
+    for (int round = 0; round < 20; ++round) {
+      for (const char* button : {"PreviousButton", "NextButton"}) {
+        for (int step = 0; step < 4; ++step) game.Tap(button);
+      }
+    }
+  });
+}
+
+// Every frame of the first moves of a game against the top level, on both sides' turns.
+Samples ComputerThinking(Session& game) {
+  constexpr int Stones = 20;
+  game.StartGameAgainstLevel(MaxComputerLevel);
+  const BoardManager& board = *BoardManager::Instance();
+  const auto adviser = MakeComputerPlayer(MaxComputerLevel);
+  const auto isOver = [&] { return !GameManager::Instance()->running || board.GetMoveCount() >= Stones; };
+  const auto mayMove = [&] { return !AIManager::Instance()->IsAITurn() && !game.IsShown("MoveCover"); };
+  return game.TimeFrames([&] {
+    while (true) {
+      game.WaitUntil([&] { return isOver() || mayMove(); });
+      if (isOver()) return;
+      game.Tap(*board.board->cells[adviser->Decide(board.cells, board.cells.SideToMove())]);
+      game.Tap("MoveButton");
+    }
+  });
+}
+
+void Frames(benchmark::State& state, Samples (*story)(Session&)) {
+  Session game;
+  Samples frames;
+  for ([[maybe_unused]] auto iteration : state) frames = story(game);
+  state.counters = {{"frames", frames.Count()},
+                    {"median_ms", frames.Median()},
+                    {"p99_ms", frames.Percentile(99)},
+                    {"max_ms", frames.Longest()}};
+}
+
+void Once(benchmark::internal::Benchmark* benchmark) { benchmark->Iterations(1)->Unit(benchmark::kSecond); }
+
+BENCHMARK_CAPTURE(Frames, Title, Title)->Apply(Once);
+BENCHMARK_CAPTURE(Frames, FullBoard, FullBoard)->Apply(Once);
+BENCHMARK_CAPTURE(Frames, ScrollingTiles, ScrollingTiles)->Apply(Once);
+BENCHMARK_CAPTURE(Frames, ReplayGraph, ReplayGraph)->Apply(Once);
+BENCHMARK_CAPTURE(Frames, ComputerThinking, ComputerThinking)->Apply(Once);
+
+}  // namespace

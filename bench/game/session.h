@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+
+#include "app/app.h"
+#include "game/samples.h"
+#include "support/player.h"
+#include "support/temporary_folder.h"
+
+// The real app with its own window, sound, store and server, played from the title on as the tests play it.
+// The game expects to be started once in a process, so a second session throws.
+class Session final : public Player {
+ public:
+  Session();
+
+  // Goes to a scene directly.
+  void Open(std::string_view scene);
+  void StartGameAgainstLevel(int level);
+  // Leaves two people at the result of a game that has filled the board.
+  void PlayToADraw();
+  // The same game, in the replay scene and before its first move.
+  void OpenReplayOfADraw();
+
+  // Plays at sixty frames a second, so that each frame finds the caches as cold as it does in use. Returns what
+  // every frame took, from reading the input until the display has the pixels and the next scene is built.
+  Samples TimeFrames(const std::function<void()>& story);
+
+ private:
+  void Step(double seconds) override;
+
+  TemporaryFolder data_;
+  app::App app_;
+  Samples* timed_ = nullptr;
+};
