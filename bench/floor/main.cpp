@@ -9,8 +9,8 @@
 
 int main() {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return EXIT_FAILURE;
-  SDL_Window* window = SDL_CreateWindow("Bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        ui::theme::PageSize.x, ui::theme::PageSize.y, 0);
+  SDL_Window* window = SDL_CreateWindow("Bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ui::theme::PageSize.x,
+                                        ui::theme::PageSize.y, 0);
   SDL_Surface* surface = SDL_GetWindowSurface(window);
   if (!surface) return EXIT_FAILURE;
 

@@ -12,12 +12,12 @@
 namespace {
 
 // The floor: nothing changes.
-Samples Title(Session& game) {
+FrameTimes Title(Session& game) {
   return game.TimeFrames([&] { game.Frames(300); });
 }
 
 // The result comes and goes over the numbered stones.
-Samples FullBoard(Session& game) {
+FrameTimes FullBoard(Session& game) {
   game.PlayToADraw();
   return game.TimeFrames([&] {
     for (int round = 0; round < 8; ++round) {
@@ -30,7 +30,7 @@ Samples FullBoard(Session& game) {
 }
 
 // From end to end of a page of cleared puzzles, without a rest.
-Samples ScrollingTiles(Session& game) {
+FrameTimes ScrollingTiles(Session& game) {
   SaveData::SetStageClear(99);
   game.Open("StageSelect");
   const engine::Vec2 middle = Session::MiddleOf(game.Get("Tiles")), reach{0, 200};
@@ -42,7 +42,7 @@ Samples ScrollingTiles(Session& game) {
 }
 
 // Every step moves all the points of the graph.
-Samples ReplayGraph(Session& game) {
+FrameTimes ReplayGraph(Session& game) {
   game.OpenReplayOfADraw();
   game.Tap("LastButton");
   return game.TimeFrames([&] {
@@ -57,7 +57,7 @@ Samples ReplayGraph(Session& game) {
 }
 
 // Every frame of the first moves of a game against the top level, on both sides' turns.
-Samples ComputerThinking(Session& game) {
+FrameTimes ComputerThinking(Session& game) {
   constexpr int Stones = 20;
   game.StartGameAgainstLevel(MaxComputerLevel);
   const BoardManager& board = *BoardManager::Instance();
@@ -74,14 +74,13 @@ Samples ComputerThinking(Session& game) {
   });
 }
 
-void Frames(benchmark::State& state, Samples (*story)(Session&)) {
+void Frames(benchmark::State& state, FrameTimes (*story)(Session&)) {
   Session game;
-  Samples frames;
+  FrameTimes frames;
   for ([[maybe_unused]] auto iteration : state) frames = story(game);
-  state.counters = {{"frames", frames.Count()},
-                    {"median_ms", frames.Median()},
-                    {"p99_ms", frames.Percentile(99)},
-                    {"max_ms", frames.Longest()}};
+  state.counters = {{"frames", frames.elapsed.Count()},        {"median_ms", frames.elapsed.Median()},
+                    {"p99_ms", frames.elapsed.Percentile(99)}, {"max_ms", frames.elapsed.Longest()},
+                    {"cpu_p99_ms", frames.cpu.Percentile(99)}, {"cpu_max_ms", frames.cpu.Longest()}};
 }
 
 void Once(benchmark::internal::Benchmark* benchmark) { benchmark->Iterations(1)->Unit(benchmark::kSecond); }

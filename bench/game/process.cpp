@@ -18,6 +18,12 @@ std::vector<char*> NullTerminated(std::vector<std::string>& strings) {
   return pointers;
 }
 
+std::chrono::nanoseconds Read(clockid_t clock) {
+  timespec time{};
+  clock_gettime(clock, &time);
+  return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
+
 double Megabytes(pid_t process, std::string_view field) {
   constexpr double KilobytesInOne = 1024;
   std::ifstream status(fmt::format("/proc/{}/status", process));
@@ -42,13 +48,12 @@ Process::~Process() {
   waitpid(id_, nullptr, 0);
 }
 
-double Process::CpuSeconds() const {
+std::chrono::nanoseconds Process::CpuTime() const {
   clockid_t clock{};
-  timespec used{};
-  if (clock_getcpuclockid(id_, &clock) != 0 || clock_gettime(clock, &used) != 0) {
-    throw std::runtime_error("the process has ended");
-  }
-  return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
+  if (clock_getcpuclockid(id_, &clock) != 0) throw std::runtime_error("the process has ended");
+  return Read(clock);
 }
+
+std::chrono::nanoseconds CpuTimeOfThisThread() { return Read(CLOCK_THREAD_CPUTIME_ID); }
 
 Memory Memory::Of(pid_t process) { return {Megabytes(process, "VmRSS:"), Megabytes(process, "VmHWM:")}; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -16,11 +17,13 @@ class Process {
 
   pid_t Id() const { return id_; }
   // Of all its threads, in and out of the kernel.
-  double CpuSeconds() const;
+  std::chrono::nanoseconds CpuTime() const;
 
  private:
   pid_t id_ = 0;
 };
+
+std::chrono::nanoseconds CpuTimeOfThisThread();
 
 // In megabytes, with the pages of libraries and fonts.
 struct Memory {

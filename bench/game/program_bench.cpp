@@ -24,10 +24,10 @@ void Start(benchmark::State& state) {
   const ScreenWatcher screen;
   const auto time = [&](Samples& samples, const std::vector<std::string>& command, const char* setting = nullptr) {
     screen.WaitForEndOf(PlayButton);
-    const auto start = Samples::Clock::now();
+    const auto start = std::chrono::steady_clock::now();
     const Process process(command, setting ? std::vector<std::string>{setting} : std::vector<std::string>{});
     screen.WaitFor(PlayButton);
-    samples.AddSince(start);
+    samples.Add(std::chrono::steady_clock::now() - start);
     // Time to register and to store what a later start reads.
     std::this_thread::sleep_for(300ms);
   };
@@ -56,9 +56,9 @@ void StillTitle(benchmark::State& state) {
   screen.WaitFor(PlayButton);
   std::this_thread::sleep_for(Settling);
 
-  const double before = game.CpuSeconds();
+  const auto before = game.CpuTime();
   for ([[maybe_unused]] auto iteration : state) std::this_thread::sleep_for(Watched);
-  state.counters["core_percent"] = 100 * (game.CpuSeconds() - before) / Watched.count();
+  state.counters["core_percent"] = 100 * (game.CpuTime() - before) / Watched;
 }
 BENCHMARK(StillTitle)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -7,11 +7,8 @@
 // Durations in milliseconds, and their ranks.
 class Samples {
  public:
-  using Clock = std::chrono::steady_clock;
-
-  void AddSince(Clock::time_point start) {
-    const double taken = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    sorted_.insert(std::ranges::upper_bound(sorted_, taken), taken);
+  void Add(std::chrono::duration<double, std::milli> taken) {
+    sorted_.insert(std::ranges::upper_bound(sorted_, taken.count()), taken.count());
   }
 
   double Count() const { return static_cast<double>(sorted_.size()); }

@@ -5,6 +5,7 @@
 #include "core/text/kifu_record.h"
 #include "engine/runtime/fault.h"
 #include "game/drawn_game.h"
+#include "game/process.h"
 #include "screens/kifu/kifu_manager.h"
 #include "screens/play/board/board_manager.h"
 #include "screens/play/flow/game_manager.h"
@@ -73,6 +74,8 @@ void Session::PlayToADraw() {
     BoardManager::Instance()->Move(point);
     Frames(2);
   }
+  Wait(4);
+  if (IsShown("InterstitialCard")) Tap("InterstitialCard/ContinueButton");
   WaitFor("ResultBar");
 }
 
@@ -81,8 +84,8 @@ void Session::OpenReplayOfADraw() {
   Open("KifuPlay");
 }
 
-Samples Session::TimeFrames(const std::function<void()>& story) {
-  Samples frames;
+FrameTimes Session::TimeFrames(const std::function<void()>& story) {
+  FrameTimes frames;
   timed_ = &frames;
   story();
   timed_ = nullptr;
@@ -90,9 +93,11 @@ Samples Session::TimeFrames(const std::function<void()>& story) {
 }
 
 void Session::Step(double seconds) {
-  const auto start = Samples::Clock::now();
+  const auto start = std::chrono::steady_clock::now();
+  const auto cpuBefore = CpuTimeOfThisThread();
   Player::Step(seconds);
   if (!timed_) return;
-  timed_->AddSince(start);
+  timed_->elapsed.Add(std::chrono::steady_clock::now() - start);
+  timed_->cpu.Add(CpuTimeOfThisThread() - cpuBefore);
   std::this_thread::sleep_until(start + std::chrono::duration<double>(seconds));
 }

@@ -7,6 +7,13 @@
 #include "support/player.h"
 #include "support/temporary_folder.h"
 
+// From reading the input until the display has the pixels and the next scene is built.
+struct FrameTimes {
+  Samples elapsed;
+  // Without the waits for the display and for a free core, so it holds on a busy machine too.
+  Samples cpu;
+};
+
 // The real app with its own window, sound, store and server, played from the title on as the tests play it.
 // The game expects to be started once in a process, so a second session throws.
 class Session final : public Player {
@@ -21,14 +28,13 @@ class Session final : public Player {
   // The same game, in the replay scene and before its first move.
   void OpenReplayOfADraw();
 
-  // Plays at sixty frames a second, so that each frame finds the caches as cold as it does in use. Returns what
-  // every frame took, from reading the input until the display has the pixels and the next scene is built.
-  Samples TimeFrames(const std::function<void()>& story);
+  // Plays at sixty frames a second, so that each frame finds the caches as cold as it does in use.
+  FrameTimes TimeFrames(const std::function<void()>& story);
 
  private:
   void Step(double seconds) override;
 
   TemporaryFolder data_;
   app::App app_;
-  Samples* timed_ = nullptr;
+  FrameTimes* timed_ = nullptr;
 };
