@@ -1,6 +1,7 @@
 #include "screens/kifu/kifu_saver.h"
 
 #include "core/text/kifu_record.h"
+#include "framework/localize/local_date.h"
 #include "screens/kifu/kifu_manager.h"
 #include "screens/play/board/board_manager.h"
 #include "screens/play/board/openings.h"
@@ -59,6 +60,6 @@ std::string KifuSaver::CurrentRecord() const {
                       .rule = static_cast<int>(game.ruleType),
                       .moveCount = board.GetMoveCount(),
                       .result = game.finalResult,
-                      .date = engine::DateTime::Now().ToString(),
+                      .date = LocalDateText(engine::DateTime::Now()),
                       .moves = board.moveLog});
 }

@@ -5,6 +5,7 @@
 #include "engine/runtime/resources.h"
 #include "framework/helpers/string_custom.h"
 #include "framework/localize/image_localize.h"
+#include "framework/localize/local_date.h"
 #include "framework/localize/localize_data.h"
 #include "framework/localize/text_keys.h"
 #include "framework/localize/text_localize.h"
@@ -26,6 +27,15 @@ class Localize : public SceneTest {
     LocalizeManager::SetLanguage();
   }
 };
+
+TEST_F(Localize, ADateIsWrittenAsTheDevicesCountryDoes) {
+  const std::pair<const char*, std::string> dates[] = {
+      {"JP", "2026/03/04"}, {"KR", "2026-03-04"}, {"US", "03/04/2026"}, {"DE", "04.03.2026"}, {"GB", "04/03/2026"}};
+  for (const auto& [country, date] : dates) {
+    services.SetCountry(country);
+    EXPECT_EQ(LocalDateText({2026, 3, 4, 18, 5, 9}), date + " 18:05:09");
+  }
+}
 
 TEST_F(Localize, TheChoiceComesBeforeTheCountry) {
   constexpr int None = LocalizeManager::NoChoice;
