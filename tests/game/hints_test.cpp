@@ -95,6 +95,14 @@ TEST_F(Hints, TheStockPaysWithinTheAllowancesOfTheGameAndTheDay) {
   EXPECT_TRUE(IsOffered());
 }
 
+TEST_F(Hints, TheSearchThreadAnswersInTheClocksLastSecond) {
+  StartPosition(/*seconds=*/3);
+  SaveData::HintHave.Set(1);
+  WaitUntil([&] { return Label("RemainingTimeText") == "Time 1 s"; });
+  TakeHintFromStock();
+  EXPECT_EQ(HintManager::Instance()->HintPoints().front(), Block);
+}
+
 TEST_F(Hints, ATakeBackEndsTheSearchThreadAndLeavesNoMarkers) {
   StartPosition();
   HintManager::Instance()->ClickHint();

@@ -1,6 +1,7 @@
 #include "screens/play/hints/hint_manager.h"
 
 #include "core/players/levels.h"
+#include "framework/base/debug.h"
 #include "screens/play/board/board_manager.h"
 #include "screens/play/board/openings.h"
 #include "screens/play/flow/ai_manager.h"
@@ -21,15 +22,16 @@ bool HintManager::CanStart() const {
 }
 
 void HintManager::ClickHint() {
-  if (!CanStart()) return;
+  if (!CanStart()) return Debug::Log("No hint can start now.");
   isHint_ = true;
   boardCover->SetActive(true);
   TimeManager::Instance()->Pause();
   search_ = StartRoutine(Compute());
 }
 
+// The search is not told the time: the clock stands still for it, and a hint bought in the last second is paid for too.
 Routine HintManager::Compute() {
-  ai_->SetSecondsLeft(TimeManager::Instance()->remainingTime);
+  Debug::Log("Searching for a hint.");
   ai_->ComputeMove(BoardManager::Instance()->cells, ColorOf(GameManager::Instance()->isBlackTurn));
   co_await engine::While([this] { return ai_->IsThinking(); });
   EndSearch();

@@ -1,10 +1,10 @@
 #include "screens/play/hints/hint_shop.h"
 
 #include "ads/ad_show_manager.h"
+#include "framework/base/debug.h"
 #include "screens/play/board/board_manager.h"
 #include "screens/play/board/openings.h"
 #include "screens/play/flow/game_manager.h"
-#include "screens/play/flow/time_manager.h"
 #include "screens/play/hints/hint_manager.h"
 #include "state/daily/login_timer.h"
 #include "state/server/server_key_get.h"
@@ -46,7 +46,10 @@ void HintShop::GetItem() {
   ++hintCount_;
 }
 
-void HintShop::ShowVideoRiward() { AdShowManager::ShowReward(Bind(*this, &HintShop::Reward)); }
+void HintShop::ShowVideoRiward() {
+  Debug::Log("Asking for a video to pay for a hint.");
+  AdShowManager::ShowReward(Bind(*this, &HintShop::Reward));
+}
 
 void HintShop::SetVideoRiwardEndAction(engine::Action action) { admobVideoManager->SetAction(std::move(action)); }
 
