@@ -274,6 +274,26 @@ TEST_F(SavedGames, AContinuedGameCanBeTakenBackIntoItsOpening) {
   EXPECT_EQ(Position().cells.GetLatestMove(), ShortGame[2]);
 }
 
+TEST_F(SavedGames, TheNewMatchAfterAContinuedGameIsAnOrdinaryOne) {
+  LaunchWith({RecordNamed("Game")});
+  SaveData::Player.Set(1);
+  OpenList();
+  Replay("Slot0");
+  Step(8);
+  PlayOn();
+  PlaceStones({ShortGame.back()});
+  WaitFor("NewMatchText");
+  Tap("PlayMoreButton");
+  WaitForScene("PlayConfig");
+  Tap("StartButton");
+  WaitForScene("Play");
+  EXPECT_EQ(Position().GetMoveCount(), 0);
+
+  PlaceStones(ShortGame);
+  WaitFor("ResultBar");
+  EXPECT_GT(SaveData::StatusOf(1).value().attack, 0);
+}
+
 TEST_F(SavedGames, ThreadedComputerAnswersInAContinuedGame) {
   LaunchWith({RecordNamed("Game")});
   OpenList();
