@@ -110,8 +110,10 @@ void Hint(Cells& cells, Query& /*query*/, std::ostream& out) {
 }
 
 void Explore(Cells& cells, Query& query, std::ostream& out) {
-  const int depthMax = query.Number("depthMax", 1, PointCount);
-  const int depth = query.Number("depth", 1, PointCount);
+  // The work is exponential in the depth: much beyond this, an ordinary position keeps the next query waiting for good.
+  constexpr int Deepest = 15;
+  const int depthMax = query.Number("depthMax", 1, Deepest);
+  const int depth = query.Number("depth", 1, Deepest);
   CheckmateExplorer explorer;
   out << explorer.Explore(cells, cells.SideToMove(), depthMax, depth);
   for (const IntVector2 move : explorer.GetProcedure()) out << ' ' << PointText(move);
