@@ -1,30 +1,20 @@
 #include "screens/stages/stage_node.h"
 
-#include <fmt/core.h>
-
+#include "screens/play/puzzle/stage_result_dialog.h"
 #include "screens/stages/stage_select_manager.h"
 #include "state/save_data.h"
 #include "ui/theme.h"
 
 namespace theme = ui::theme;
 
-namespace {
-
-std::string TimeText(int seconds) {
-  constexpr int Minute = 60, Hour = 60 * Minute;
-  if (seconds <= 0) return "";
-  const std::string withinHour = fmt::format("{:02}:{:02}", seconds % Hour / Minute, seconds % Minute);
-  return seconds < Hour ? withinHour : fmt::format("{:02}:{}", seconds / Hour, withinHour);
-}
-
-}  // namespace
-
 void StageNode::SetInfo(int stageNum, StageSelectManager& stageSelectManager) {
   stageNum_ = stageNum;
   stageSelectManager_ = stageSelectManager;
   mainText->text = std::to_string(stageNum);
-  // A puzzle cleared within a second has no stored time.
-  bestTimeText->text = TimeText(std::max(SaveData::BestScoreLoad(stageNum), starIcon->IsActiveSelf() ? 1 : 0));
+  // A cleared puzzle without a stored time shows the least that a result can be.
+  const int best = SaveData::BestScoreLoad(stageNum);
+  const bool hasTime = best > 0 || starIcon->IsActiveSelf();
+  bestTimeText->text = hasTime ? StageResultDialog::GetTimeString(best, /*result=*/true) : "";
   Restyle();
 }
 
