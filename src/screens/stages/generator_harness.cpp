@@ -67,6 +67,7 @@ engine::Routine ScratchStageGenTest::Generate() {
 void ScratchStageGenTest::AddPuzzle(const Cells& cells) const {
   AddStageGrid("1", false);
   const std::string board = cells.Show();
+  Debug::Log(board);
   const std::vector<std::string_view> lines = SplitFields(board, '\n');
   for (const std::string_view row : std::span(lines).subspan(1, BoardSize)) AddStageGrid(row, false);
 
