@@ -49,8 +49,8 @@ int GreedyAlphaBetaAI::AlphaBeta(CellState color, int depth, int alpha, int beta
   if (depth == 0) return qSearch(color, QuiescenceDepth, alpha, beta);
 
   const bool isRoot = depth == maxDepth_;
-  MoveList& children = evalMoves_[depth];
-  DetermineNextMoves(nextMoves_);
+  MoveList& children = evalMovesBuf_[depth];
+  DetermineNextMoves(nextMovesBuf_);
   if (ComputeValues(color, children) >= GameEndThreshold) {
     const int won = ForBlack(color, GameEndThreshold);
     if (isRoot) SetHintValues(children[0], won);
@@ -74,7 +74,7 @@ int GreedyAlphaBetaAI::AlphaBeta(CellState color, int depth, int alpha, int beta
 
 int GreedyAlphaBetaAI::qSearch(CellState color, int depth, int alpha, int beta) {
   if (board_.Position().IsFull()) return DrawValue;
-  DetermineNextMoves(nextMoves_);
+  DetermineNextMoves(nextMovesBuf_);
   const int standing = ForBlack(color, EvaluateBoard(color));
   if (depth == 0) return standing;
 
@@ -82,7 +82,7 @@ int GreedyAlphaBetaAI::qSearch(CellState color, int depth, int alpha, int beta) 
   Improve(color, bound, standing);
   if (alpha >= beta || IsOutOfTime()) return bound;
 
-  MoveList& blocks = qMoves_[depth];
+  MoveList& blocks = qMovesBuf_[depth];
   GenerateTacticalMoves(color, blocks);
   for (const IntVector2 move : blocks) {
     board_.Move(move, color);
@@ -102,20 +102,20 @@ int GreedyAlphaBetaAI::ComputeValues(CellState color, MoveList& children) {
   // A key is a score above its move's place in the list, so that the later of two equal moves sorts higher.
   constexpr int PlaceBits = 8;
   std::array<std::int64_t, PointCount> keys{};
-  const int count = nextMoves_.Size();
-  for (int i = 0; i < count; ++i) keys[i] = std::int64_t{EvaluateMove(nextMoves_[i], color)} << PlaceBits | i;
+  const int count = nextMovesBuf_.Size();
+  for (int i = 0; i < count; ++i) keys[i] = std::int64_t{EvaluateMove(nextMovesBuf_[i], color)} << PlaceBits | i;
 
   const int kept = std::min(count, maxChild_);
   std::partial_sort(keys.begin(), keys.begin() + kept, keys.begin() + count, std::greater());
   children.Clear();
-  for (int i = 0; i < kept; ++i) children.Add(nextMoves_[static_cast<std::uint8_t>(keys[i])]);
+  for (int i = 0; i < kept; ++i) children.Add(nextMovesBuf_[static_cast<std::uint8_t>(keys[i])]);
   return static_cast<int>(keys[0] >> PlaceBits);
 }
 
 int GreedyAlphaBetaAI::EvaluateBoard(CellState color) {
   int myBest = -Inf;
   int theirBest = -Inf;
-  for (const IntVector2 point : nextMoves_) {
+  for (const IntVector2 point : nextMovesBuf_) {
     const MoveScore::Stone mine = EvaluateStone(point, color);
     const MoveScore::Stone theirs = EvaluateStone(point, Opponent(color));
     myBest = std::max(myBest, MoveScore::OfPoint(point, mine, theirs));
@@ -126,7 +126,7 @@ int GreedyAlphaBetaAI::EvaluateBoard(CellState color) {
 
 void GreedyAlphaBetaAI::GenerateTacticalMoves(CellState color, MoveList& blocks) {
   blocks.Clear();
-  for (const IntVector2 point : nextMoves_) {
+  for (const IntVector2 point : nextMovesBuf_) {
     if (board_.IsDecisive(point, Opponent(color))) blocks.Add(point);
     if (blocks.Size() == maxChild_) break;
   }

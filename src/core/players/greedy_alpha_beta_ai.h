@@ -38,7 +38,7 @@ class GreedyAlphaBetaAI : public GreedyAI {
   int AlphaBeta(CellState color, int depth, int alpha, int beta);
   int qSearch(CellState color, int depth, int alpha, int beta);
 
-  // These three work on nextMoves_.
+  // These three work on nextMovesBuf_.
   // Lists the moves to search, best first, and returns the best one's score.
   int ComputeValues(CellState color, MoveList& children);
   // How much better the best move of `color` is than its opponent's.
@@ -51,7 +51,7 @@ class GreedyAlphaBetaAI : public GreedyAI {
 
   int maxDepth_ = 3;
   int maxChild_ = 5;
-  MoveList nextMoves_;
-  std::array<MoveList, kMaxDepth + 1> evalMoves_;  // both by the depth that is left
-  std::array<MoveList, QuiescenceDepth + 1> qMoves_;
+  MoveList nextMovesBuf_;
+  std::array<MoveList, kMaxDepth + 1> evalMovesBuf_;  // both by the depth that is left
+  std::array<MoveList, QuiescenceDepth + 1> qMovesBuf_;
 };

@@ -37,19 +37,20 @@ constexpr Stone OfStone(ChainCounts counts, CellState color, const Rule& rule) {
   return {quiet.own + threats * (twos > 0 ? 1100 : 100), quiet.denied + threats * 1000};
 }
 
-// 16 at the centre, down to 2 in the corners.
-inline constexpr Grid<int> CentreBonus = [] {
+// A bonus of 16 at the centre, down to 2 in the corners.
+constexpr Grid<int> InitEvaluateValueOfBoard() {
   const auto distance = [](int a, int b) { return std::max(a - b, b - a); };
   Grid<int> bonus;
   for (const IntVector2 p : AllPoints) bonus[p] = BoardSize + 1 - distance(p.x, Centre.x) - distance(p.y, Centre.y);
   return bonus;
-}();
+}
+inline constexpr Grid<int> EvaluateValueOfBoard = InitEvaluateValueOfBoard();
 
 // The score of a point for the side whose stone there would be `mine`.
 constexpr int OfPoint(IntVector2 point, Stone mine, Stone theirs) {
   // A win is no less a win on a point that the opponent could not have taken.
   const int denied = mine.own == Win ? std::max(theirs.denied, 0) : theirs.denied;
-  return 3 * mine.own + 2 * denied + CentreBonus[point];
+  return 3 * mine.own + 2 * denied + EvaluateValueOfBoard[point];
 }
 
 }  // namespace MoveScore

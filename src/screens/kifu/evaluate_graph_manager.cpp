@@ -11,7 +11,7 @@ using namespace engine;
 namespace {
 
 struct Scale {
-  float valuePerHeight;
+  float scaleRate;  // Of a value to its height.
   const char* maxLabel;
   const char* minLabel;
 };
@@ -22,7 +22,7 @@ constexpr float SmallestMarker = 3;
 
 int ScaleLevelFor(std::span<const int> values) {
   const auto fits = [](int value) {
-    return std::abs(value) / Scales[0].valuePerHeight <= EvaluateGraphManager::LabelHeight;
+    return std::abs(value) / Scales[0].scaleRate <= EvaluateGraphManager::LabelHeight;
   };
   return std::ranges::all_of(values, fits) ? 0 : 1;
 }
@@ -38,15 +38,15 @@ Object& ShownCopy(const Object& original, Object* parent) {
 // The board may have moved on, or the panel been rebuilt, during the wait: hence the counting in these two.
 Routine EvaluateGraphManager::SetLine(float wait) {
   co_await Seconds(wait);
-  if (!IsLive() || std::ssize(points_) >= KifuManager::playTurn) co_return;
-  points_.push_back({ShownCopy(*linePoint, linePointsParent),
-                     ShownCopy(uiLineGraphic->Owner(), linePointsParent).Get<UILineGraphic>()});
+  if (!IsLive() || std::ssize(linePoints_) >= KifuManager::playTurn) co_return;
+  linePoints_.push_back({ShownCopy(*linePoint, linePointsParent),
+                         ShownCopy(uiLineGraphic->Owner(), linePointsParent).Get<UILineGraphic>()});
   ReSize();
 }
 
 Routine EvaluateGraphManager::UnSetLine(float wait) {
   co_await Seconds(wait);
-  if (std::ssize(points_) <= KifuManager::playTurn) co_return;
+  if (std::ssize(linePoints_) <= KifuManager::playTurn) co_return;
   RemoveLastPoint();
   ReSize();
 }
@@ -56,7 +56,7 @@ void EvaluateGraphManager::ReSize() {
 
   // The values of moves taken back are gone at once, and their points only a moment later.
   const std::vector<int>& all = BoardManager::situValueList;
-  const auto values = std::span(all).first(std::min(points_.size(), all.size()));
+  const auto values = std::span(all).first(std::min(linePoints_.size(), all.size()));
   const int level = ScaleLevelFor(values);
   SetGraphScale(level);
 
@@ -65,10 +65,10 @@ void EvaluateGraphManager::ReSize() {
       values.size() < 2 ? linePoint->size.x : std::clamp(interval_, SmallestMarker, linePoint->size.x);
   Vec2 previous{0, 0};
   for (size_t i = 0; i < values.size(); ++i) {
-    const Vec2 position{interval_ * i, std::clamp(values[i] / Scales[level].valuePerHeight, -HeightLimit, HeightLimit)};
-    points_[i].marker->localPosition = {position, 0};
-    points_[i].marker->size = Vec2(diameter);
-    points_[i].segment->points = {std::exchange(previous, position), position};
+    const Vec2 position{interval_ * i, std::clamp(values[i] / Scales[level].scaleRate, -HeightLimit, HeightLimit)};
+    linePoints_[i].marker->localPosition = {position, 0};
+    linePoints_[i].marker->size = Vec2(diameter);
+    linePoints_[i].segment->points = {std::exchange(previous, position), position};
   }
 }
 
@@ -95,12 +95,12 @@ void EvaluateGraphManager::OnEnable() {
 }
 
 void EvaluateGraphManager::OnDisable() {
-  while (!points_.empty()) RemoveLastPoint();
+  while (!linePoints_.empty()) RemoveLastPoint();
 }
 
 void EvaluateGraphManager::RemoveLastPoint() {
-  const Point& last = points_.back();
+  const Point& last = linePoints_.back();
   if (last.marker) last.marker->Destroy();
   if (last.segment) last.segment->Owner().Destroy();
-  points_.pop_back();
+  linePoints_.pop_back();
 }

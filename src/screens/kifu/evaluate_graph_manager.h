@@ -45,6 +45,6 @@ class EvaluateGraphManager : public engine::Component {
 
   void RemoveLastPoint();
 
-  std::vector<Point> points_;
+  std::vector<Point> linePoints_;
   float interval_ = 0;
 };

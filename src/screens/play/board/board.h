@@ -21,9 +21,11 @@ class Board : public engine::Component {
     // These remove themselves.
     ObjectRef teachDanger, teachDangerAfter, attack, defence, speed, comboText;
     std::array<ObjectRef, 10> nums;
+    ObjectRef moveStatusText;  // Never shown: each status has a label of its own.
   };
   struct Audio {
     engine::AudioClip playerMoveSE, aiMoveSE;
+    engine::AudioClip undoSE;  // Never played: a take-back has its button's sound.
   };
   // Children that the copies go under, from the wood upwards.
   struct Layers {

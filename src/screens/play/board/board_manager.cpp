@@ -73,7 +73,7 @@ void BoardManager::Move(IntVector2 point) {
   const CellState color = ColorOf(Game().isBlackTurn);
   if (!IsOpen(point) || RefuseForbidden(point, color)) return;
 
-  NoteOpening(point);
+  SetJukei(point);
   PlaceStone(point, color);
   if (FindVictory(point, color)) return;
   const int comboCount = Appraise(point, color);
@@ -91,7 +91,7 @@ bool BoardManager::RefuseForbidden(IntVector2 point, CellState color) {
   return true;
 }
 
-void BoardManager::NoteOpening(IntVector2 point) {
+void BoardManager::SetJukei(IntVector2 point) {
   if (GetMoveCount() == 1) isDirect = point == Openings::Direct;
   if (GetMoveCount() != ThirdStone) return;
   if (const std::optional<int> key = Openings::KeyOf(isDirect, point)) {

@@ -87,8 +87,8 @@ class BoardManager : public SingletonManager<BoardManager> {
 
  private:
   // The steps of a move, in their order.
-  void NoteOpening(IntVector2 point);
   bool RefuseForbidden(IntVector2 point, CellState color);
+  void SetJukei(IntVector2 point);
   void PlaceStone(IntVector2 point, CellState color);
   bool FindVictory(IntVector2 point, CellState color);
   int Appraise(IntVector2 point, CellState color);

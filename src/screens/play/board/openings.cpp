@@ -11,7 +11,7 @@ namespace {
 constexpr int Low = Centre.x - Radius, High = Centre.x + Radius;
 
 // In the order of their keys.
-constexpr auto Shapes = [] {
+constexpr auto SetJukeiKey() {
   std::array<Shape, SaveData::SyukeiMax> shapes;
   size_t count = 0;
   const auto add = [&](IntVector2 second, IntVector2 third) {
@@ -24,7 +24,8 @@ constexpr auto Shapes = [] {
     for (int y = x; y >= Low; --y) add(Diagonal, {x, y});
   }
   return shapes;
-}();
+}
+constexpr auto Shapes = SetJukeiKey();
 
 }  // namespace
 
