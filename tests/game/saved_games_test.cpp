@@ -37,7 +37,7 @@ class SavedGames : public Game {
     WaitForScene("KifuPlay");
   }
 
-  void Step(int moves) {
+  void StepBy(int moves) {
     for (int i = 0; i < std::abs(moves); ++i) Tap(moves > 0 ? "NextButton" : "PreviousButton");
     Frames(2);
   }
@@ -175,12 +175,12 @@ TEST_F(SavedGames, TheReplayStepsWithinTheRecordAndEachRecordStartsAtItsBeginnin
   Replay("Slot0");
   EXPECT_EQ(Label("HeaderTitle"), "CPU · Level 6");
   TapPoint({7, 7});
-  Step(-1);
+  StepBy(-1);
   for (int move = 0; move <= 9; ++move) {
     EXPECT_EQ(Label("CountText"), std::to_string(move) + "/9");
     EXPECT_EQ(Position().GetMoveCount(), move);
     EXPECT_EQ(CanTap("PlayOnButton"), move >= 3 && move < 9) << move;
-    Step(1);
+    StepBy(1);
   }
   EXPECT_EQ(Position().GetMoveCount(), 9);
   EXPECT_EQ(Position().cells[IntVector2(10, 8)], CellState::White);
@@ -191,7 +191,7 @@ TEST_F(SavedGames, TheReplayStepsWithinTheRecordAndEachRecordStartsAtItsBeginnin
   EXPECT_EQ(Label("CountText"), "0/9");
   Open("KifuSelect");
   Replay("Slot1");
-  Step(1);
+  StepBy(1);
   EXPECT_EQ(Label("HeaderTitle") + " " + Label("CountText"), "Player 0/0");
 }
 
@@ -199,7 +199,7 @@ TEST_F(SavedGames, TheGraphFollowsTheBoardAndChangesItsScale) {
   LaunchWith({RecordNamed("Game")});
   OpenList();
   Replay("Slot0");
-  Step(3);
+  StepBy(3);
   EXPECT_FALSE(IsShown("GraphPanel"));
   BoardManager::situValueList = {0, 30, 75, 76};
   Tap("GraphButton");
@@ -207,13 +207,13 @@ TEST_F(SavedGames, TheGraphFollowsTheBoardAndChangesItsScale) {
   EXPECT_THAT(Graph(), ElementsAre(0, 20, 50));
   EXPECT_EQ(Label("MaxText"), "50");
 
-  Step(1);
+  StepBy(1);
   EXPECT_THAT(Graph(), ElementsAre(0, 10, 25, 76 / 3.f));
   EXPECT_EQ(Label("MinText"), "-100");
   BoardManager::situValueList.back() = -300;
-  Step(1);
+  StepBy(1);
   EXPECT_EQ(Graph().back(), -60);
-  Step(-2);
+  StepBy(-2);
   EXPECT_THAT(Graph(), ElementsAre(0, 20, 50));
 
   Tap("LastButton");
@@ -230,7 +230,7 @@ TEST_F(SavedGames, PlayGoesOnFromAPositionAndTheReplayIsWhereItWasLeft) {
   SaveData::Player.Set(1);
   OpenList();
   Replay("Slot0");
-  Step(7);
+  StepBy(7);
   const std::vector<int> values = BoardManager::situValueList;
   EXPECT_EQ(values[7] - values[6], Position().moveValueList[6]);
   EXPECT_EQ(values[6] - values[5], static_cast<int>(-1.05f * Position().moveValueList[5]));
@@ -259,7 +259,7 @@ TEST_F(SavedGames, AContinuedGameCanBeTakenBackIntoItsOpening) {
   SaveData::Player.Set(1);
   OpenList();
   Replay("Slot0");
-  Step(3);
+  StepBy(3);
   PlayOn();
   Tap("UndoButton");
   Tap("MattaDialog/ConfirmButton");
@@ -279,7 +279,7 @@ TEST_F(SavedGames, TheNewMatchAfterAContinuedGameIsAnOrdinaryOne) {
   SaveData::Player.Set(1);
   OpenList();
   Replay("Slot0");
-  Step(8);
+  StepBy(8);
   PlayOn();
   PlaceStones({ShortGame.back()});
   WaitFor("NewMatchText");
@@ -298,7 +298,7 @@ TEST_F(SavedGames, ThreadedComputerAnswersInAContinuedGame) {
   LaunchWith({RecordNamed("Game")});
   OpenList();
   Replay("Slot0");
-  Step(5);
+  StepBy(5);
   PlayOn();
   WaitForTurn();
   EXPECT_EQ(Position().GetMoveCount(), 6);
