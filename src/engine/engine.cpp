@@ -71,6 +71,8 @@ void Engine::RunFrame() {
   World& world = parts_->world;
   IsPaused() ? Time::SkipPause() : Time::BeginFrame();
   world.WakeAll();
+  // A scene arrives between two frames, and must have started before a tap, a key or an answer reaches it.
+  if (!IsPaused()) world.StartNewcomers();
   HandleEvents();
   if (IsPaused()) return;
 

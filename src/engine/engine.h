@@ -13,6 +13,7 @@ namespace engine {
 
 // The frame loop. One frame is: input; answers from the platform; OnStart of newcomers; OnFrame; timers, routines
 // and animators; OnLateFrame; end-of-frame routines; drawing; destruction, and a change of scene.
+// A new scene starts ahead of all that.
 class Engine : public Current<Engine> {
  public:
   struct Setup {

@@ -22,21 +22,27 @@ class Witness : public Component {
   }
 
   Ref<Object> partner;
-  Action onFrame;
+  Action onCreate, onFrame, onDestroy;
 
   void Ping() { Say("ping"); }
   void Say(const std::string& what) { journal.push_back(Owner().name + " " + what); }
 
  protected:
   void OnValidate() override { EXPECT_FALSE(Application::IsPlaying()); }
-  void OnCreate() override { Say("create"); }
+  void OnCreate() override {
+    if (onCreate) onCreate();
+    Say("create");
+  }
   void OnEnable() override { Say("enable"); }
   void OnStart() override { Say("start"); }
   void OnFrame() override {
     if (onFrame) onFrame();
   }
   void OnDisable() override { Say("disable"); }
-  void OnDestroy() override { Say("destroy"); }
+  void OnDestroy() override {
+    Say("destroy");
+    if (onDestroy) onDestroy();
+  }
 };
 
 Witness& NewWitness(const std::string& name) { return Object::Create(name).Add<Witness>(); }
@@ -88,6 +94,34 @@ TEST_F(SceneModel, AHeldSceneWaitsAndOnlyKeptObjectsSurviveIt) {
   EXPECT_THROW(Scenes::Load("Third"), std::invalid_argument);
 }
 
+TEST_F(SceneModel, ANewSceneStartsBeforeAnythingReachesItAndInheritsNoLeftovers) {
+  StartEngine({{"First", [] { NewWitness("old").onDestroy = [] { Object::Create("leftover"); }; }},
+               {"Second", [] { NewWitness("new"); }}});
+  Scenes::Load("Second");
+  Frames();
+  EXPECT_FALSE(FindObject("leftover"));
+
+  journal.clear();
+  Post([] { SendMessage("new", "Ping", ""); });
+  Frames();
+  EXPECT_THAT(journal, ElementsAre("new start", "new ping"));
+}
+
+TEST_F(SceneModel, NoStepRunsInsideItsOwnCreationOrDestruction) {
+  Object& object = Object::Create("parent").AddChild("a");
+  Witness& witness = object.Add<Witness>();
+  witness.onCreate = [&] { object.KeepAcrossScenes(); };
+  witness.onDestroy = [&] {
+    witness.SetEnabled(true);
+    object.DestroyNow();
+    object.SetParent(nullptr);
+  };
+  WakeNewcomers();
+  witness.Destroy();
+  Frames();
+  EXPECT_THAT(journal, ElementsAre("a create", "a enable", "a start", "a disable", "a destroy"));
+}
+
 TEST_F(SceneModel, DestructionWaitsForTheEndOfItsFrame) {
   const Ref<Witness> soon = NewWitness("soon"), late = NewWitness("late"), self = NewWitness("self");
   self->onFrame = [&object = self->Owner()] {
@@ -126,6 +160,14 @@ TEST_F(SceneModel, ACopyIsWiredToItselfAndToTheSameOutside) {
   EXPECT_THAT(journal, ElementsAre("copy clicked"));
 }
 
+TEST_F(SceneModel, ACopyCanGoDeepInsideItsOriginal) {
+  Object& original = Object::Create("original");
+  Object& child = original.AddChild("child");
+  const Object& copy = Instantiate(original, &child);
+  EXPECT_EQ(copy.Parent(), &child);
+  EXPECT_THAT(copy.Child("child")->Children(), IsEmpty());
+}
+
 TEST_F(SceneModel, MessagesReachActiveObjectsByName) {
   Witness& witness = NewWitness("post");
   Frames();
@@ -146,6 +188,14 @@ TEST_F(SceneModel, AnExceptionEndsOneStepAndIsReported) {
   EXPECT_EQ(laterSteps, 1);
 }
 
+TEST_F(SceneModel, AnExceptionWhilePlacingDoesNotEndTheFrame) {
+  struct Misplaced : Component {
+    void OnPlace(Placement&) const override { throw std::runtime_error("boom"); }
+  };
+  Spawn<Misplaced>();
+  EXPECT_THAT(FaultsOf([&] { Frames(); }), ElementsAre(HasSubstr("Misplaced: boom")));
+}
+
 TEST_F(SceneModel, AnObjectCanChangeParentsWithoutMoving) {
   Object& parent = Object::Create("parent");
   parent.localPosition = {10, 0, 0};
@@ -160,6 +210,11 @@ TEST_F(SceneModel, AnObjectCanChangeParentsWithoutMoving) {
   EXPECT_EQ(object.WorldScale(), Vec3(1));
   EXPECT_NEAR(object.ToWorld().origin.y, 8, 1e-4);
   EXPECT_THROW(parent.SetParent(&object), std::logic_error);
+
+  Object& gone = Object::Create("gone");
+  gone.DestroyNow();
+  EXPECT_THROW(object.SetParent(&gone), std::logic_error);
+  EXPECT_EQ(parent.Children().size(), 1u);
 }
 
 }  // namespace

@@ -36,16 +36,24 @@ RoutineHandle Component::Repeat(double delay, double period, Action action) {
   return StartRoutine(Tick(delay, period, std::move(action)));
 }
 
+void Component::Wake() {
+  if (phase_ == Phase::Asleep) phase_ = Phase::Awake;
+  Refresh();
+}
+
 void Component::Refresh() {
-  if (asleep_ || IsDestroyed()) return;
+  if (IsDestroyed()) return;
   World& world = World::Get();
-  if (!created_ && owner_->IsActive()) {
-    created_ = true;
+  if (phase_ == Phase::Awake && owner_->IsActive()) {
+    phase_ = Phase::Creating;
     world.Validate(*this);
     world.Step(typeid(*this), [&] { OnCreate(); });
+    // Unless it has destroyed its object.
+    if (phase_ == Phase::Creating) phase_ = Phase::Created;
   }
-  // OnCreate may have hidden or destroyed the object.
-  const bool wanted = enabled_ && !IsDestroyed() && owner_->IsActive();
+  if (phase_ != Phase::Created) return;
+
+  const bool wanted = enabled_ && owner_->IsActive();
   if (wanted == live_) return;
   live_ = wanted;
   world.Step(typeid(*this), [&] { wanted ? OnEnable() : OnDisable(); });

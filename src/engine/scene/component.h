@@ -67,6 +67,10 @@ class Component : public Entity {
   friend class World;
   friend class Engine;
 
+  // Only a component that is Awake or Created answers a change of its object, so no step runs inside its own OnCreate
+  // or OnDestroy.
+  enum class Phase : std::uint8_t { Asleep, Awake, Creating, Created, Retiring };
+
   struct MessageHandler {
     std::string method;
     std::function<void(Component&, const std::any&)> call;
@@ -83,6 +87,7 @@ class Component : public Entity {
     }
   }
 
+  void Wake();
   // Runs whichever of OnCreate, OnEnable and OnDisable the component's state calls for.
   void Refresh();
 
@@ -90,9 +95,8 @@ class Component : public Entity {
   Object::Copier copier_ = nullptr;
   std::vector<MessageHandler> answers_;
   std::uint64_t serial_ = 0;  // Its place in the building order.
+  Phase phase_ = Phase::Asleep;
   bool enabled_ = true;
-  bool asleep_ = true;
-  bool created_ = false;
   bool live_ = false;
   bool started_ = false;
   bool hasRoutines_ = false;

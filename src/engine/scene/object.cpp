@@ -10,6 +10,10 @@
 namespace engine {
 namespace {
 
+void RequireAlive(const Object& object) {
+  if (object.IsDestroyed()) throw std::logic_error(object.name + " has been destroyed");
+}
+
 void CollectEntities(const Object& tree, std::vector<const Entity*>& entities) {
   entities.push_back(&tree);
   for (const auto& component : tree.Components()) entities.push_back(component.get());
@@ -61,8 +65,11 @@ void Object::SendMessage(std::string_view method, const std::any& argument) {
 Object* Object::Parent() const { return parent_ && parent_->parent_ ? parent_ : nullptr; }
 
 void Object::SetParent(Object* parent, bool keepWorldPlacement) {
-  if (IsDestroyed()) return;
+  // One that is being destroyed has left the tree already.
+  if (IsDestroyed() || !parent_) return;
   if (parent && parent->IsWithin(*this)) throw std::logic_error(name + " cannot be put inside itself");
+  // Before it is detached, when a refusal would leave it without an owner.
+  if (parent) RequireAlive(*parent);
   const Vec3 position = Position(), angles = EulerAngles(), scale = WorldScale();
   (parent ? *parent : World::Get().Root()).Adopt(Detach());
   if (keepWorldPlacement) {
@@ -105,7 +112,7 @@ void Object::Destroy(float delay) { World::Get().DestroyLater(*this, delay); }
 void Object::DestroyNow() { World::Get().DestroyNow(*this); }
 
 Object& Object::Adopt(std::unique_ptr<Object> child) {
-  if (IsDestroyed()) throw std::logic_error(name + " has been destroyed");
+  RequireAlive(*this);
   child->parent_ = this;
   child->PropagateActive();
   return *children_.emplace_back(std::move(child));
@@ -120,22 +127,20 @@ std::unique_ptr<Object> Object::Detach() {
 }
 
 void Object::Attach(std::unique_ptr<Component> component, Copier copier) {
-  if (IsDestroyed()) throw std::logic_error(name + " has been destroyed");
+  RequireAlive(*this);
   component->owner_ = this;
   component->copier_ = copier;
   World::Get().Enlist(*components_.emplace_back(std::move(component)));
 }
 
 Object& Object::CopyInto(Object& parent) const {
-  // Counted first, in case the copy goes inside the original.
-  const size_t childCount = children_.size();
   Object& copy = parent.Adopt(std::unique_ptr<Object>(new Object(*this)));
   for (const auto& component : components_) {
     const Component& original = *component;
     if (!original.copier_) throw std::logic_error(TypeName(typeid(original)) + " cannot be copied");
     copy.Attach(original.copier_(original), original.copier_);
   }
-  for (size_t i = 0; i < childCount; ++i) children_[i]->CopyInto(copy);
+  for (const auto& child : children_) child->CopyInto(copy);
   return copy;
 }
 
@@ -145,13 +150,16 @@ void Object::PropagateActive() {
 }
 
 Object& Instantiate(const Object& original, Object* parent) {
+  if (parent) RequireAlive(*parent);
   std::vector<const Entity*> entities;
   CollectEntities(original, entities);
   Object* copy = nullptr;
   {
     const CopyScope scope(entities);
-    copy = &original.CopyInto(parent ? *parent : World::Get().Root());
+    // At the top first: put inside the original straight away, the copy would be copied too.
+    copy = &original.CopyInto(World::Get().Root());
   }
+  if (parent) copy->SetParent(parent);
   World::Get().Wake(*copy);
   return *copy;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/runtime/fault.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/world.h"
 
@@ -65,7 +66,13 @@ void Stage::Place(Object& object, const Placement& parent) {
   Placement placement{&object, parent.toScreen * object.ToParent(), parent.clip, parent.alpha * object.pose.alpha,
                       object.sortingOrder.value_or(parent.sortingOrder)};
   for (const auto& component : object.Components()) {
-    if (component->IsLive()) component->OnPlace(placement);
+    // Not a World::Step, which could wake components in the middle of this walk.
+    const Component& placing = *component;
+    try {
+      if (placing.IsLive()) placing.OnPlace(placement);
+    } catch (...) {
+      ReportFault(typeid(placing));
+    }
   }
   if (!object.Components().empty()) placements_.push_back(placement);
   for (const auto& child : object.Children()) Place(*child, placement);

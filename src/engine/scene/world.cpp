@@ -13,13 +13,6 @@ void Collect(const Object& tree, std::vector<Component*>& components) {
   for (const auto& child : tree.Children()) Collect(*child, components);
 }
 
-std::vector<Ref<Object>> ChildrenOf(const Object& parent) {
-  std::vector<Ref<Object>> children;
-  children.reserve(parent.Children().size());
-  for (const auto& child : parent.Children()) children.emplace_back(*child);
-  return children;
-}
-
 }  // namespace
 
 World::World() : root_(new Object("")) {}
@@ -42,20 +35,14 @@ void World::WakeAll() {
   if (building_) return;
   ++depth_;
   while (!sleepers_.empty()) {
-    for (Component* component : std::exchange(sleepers_, {})) {
-      component->asleep_ = false;
-      component->Refresh();
-    }
+    for (Component* component : std::exchange(sleepers_, {})) component->Wake();
   }
   --depth_;
 }
 
 void World::Wake(Object& tree) {
   if (building_) return;
-  for (Component* component : ComponentsOf(tree)) {
-    component->asleep_ = false;
-    component->Refresh();
-  }
+  for (Component* component : ComponentsOf(tree)) component->Wake();
 }
 
 void World::Refresh(Object& tree) {
@@ -109,9 +96,10 @@ void World::DestroyNow(Object& object) {
 }
 
 void World::DestroyScene() {
-  for (const Ref<Object>& object : ChildrenOf(*root_)) {
-    if (object && !object->keptAcrossScenes_) DestroyNow(*object);
-  }
+  // Searched anew each time, since an object that goes may make or move others.
+  const auto& top = root_->children_;
+  const auto firstOfScene = [&] { return std::ranges::find(top, false, &Object::keptAcrossScenes_); };
+  for (auto object = firstOfScene(); object != top.end(); object = firstOfScene()) DestroyNow(**object);
   Sweep();
 }
 
@@ -160,8 +148,10 @@ void World::Vanish(Object& tree) {
 }
 
 void World::Retire(Component& component) {
-  if (component.IsDestroyed()) return;
-  if (component.created_) Step(typeid(component), [&] { component.OnDestroy(); });
+  using enum Component::Phase;
+  const Component::Phase before = std::exchange(component.phase_, Retiring);
+  if (before == Retiring) return;
+  if (before == Creating || before == Created) Step(typeid(component), [&] { component.OnDestroy(); });
   component.StopAllRoutines();
   component.live_ = false;
   component.Vanish();
