@@ -1,10 +1,12 @@
 #include "framework/android/android_button_menu_quit.h"
 
+#include <algorithm>
+
 namespace Zolv::Android {
 namespace {
 
 engine::Routine OpenAtEndOfFrame(AndroidMenu::Items items) {
-  if (items.empty()) co_return;
+  if (std::ranges::all_of(items, [](const auto& entry) { return !entry; })) co_return;
   co_await engine::EndOfFrame();
   AndroidMenu::Open(items);
 }

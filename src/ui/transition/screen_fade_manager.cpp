@@ -33,8 +33,8 @@ void ScreenFadeManager::OnPaint(Painter& painter) const {
 }
 
 void ScreenFadeManager::StartSequence(Routine fade) {
-  sequence_.Stop();
-  sequence_ = StartRoutine(std::move(fade));
+  StopAllRoutines();
+  StartRoutine(std::move(fade));
 }
 
 Routine ScreenFadeManager::FadeUpdate(Color from, Color to, float time, OnComplete callBack) {

@@ -30,6 +30,5 @@ class ScreenFadeManager : public engine::Component {
   static inline engine::Ref<ScreenFadeManager> mInstance;
 
   engine::Sprite texture_;
-  engine::RoutineHandle sequence_;
   engine::Color now_ = engine::Color::Clear();
 };

@@ -68,6 +68,8 @@ TEST_F(AndroidButtonTest, TheMenuOpensUnlessItsListIsEmpty) {
 
   button.item.clear();
   button.ForceExecute();
+  // Filled up with empty entries as it is set up.
+  Spawn<AndroidButtonMenuQuit>().ForceExecute();
   Wait(2);
   EXPECT_THAT(java.TakeCalls(), ElementsAre(R"(static Show("Quit", "", "", "", "_"))"));
 }
