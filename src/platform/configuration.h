@@ -36,7 +36,7 @@ struct Configuration {
     std::string production;
     std::string testing;
 
-    const std::string& Address() const { return testMode ? testing : production; }
+    const std::string& Url() const { return testMode ? testing : production; }
   };
 
   // Base addresses such as "https://example.com:8443", never with a closing slash. An empty one is for the built-in

@@ -19,6 +19,7 @@ class SaveData {
 
   static constexpr int FixHintMax = 5;
   static constexpr int SyukeiMax = 26;
+  static constexpr const char* RecordStatusIdSave = "RecordIdSave";
   static constexpr std::string_view KifuSlot = "KifuSlot";
   // Stars for a cleared puzzle, by Difficulty.
   static constexpr std::array DifficultGetStarArray{1, 1, 1, 1};
@@ -69,7 +70,7 @@ class SaveData {
   static int SyukeiLoad(int syukei);
 
   // Ability records, numbered from 1 to RecordStatusId.
-  static inline const StoredInt RecordStatusId{"RecordIdSave"};
+  static inline const StoredInt RecordStatusId{RecordStatusIdSave};
   static void RecordStatusRecord(int id, const std::string& value);
   static std::string RecordStatusLoad(int id);
   static std::optional<RecordStatus> StatusOf(int id) { return RecordStatus::FromJson(RecordStatusLoad(id)); }

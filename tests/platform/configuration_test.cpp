@@ -22,7 +22,7 @@ TEST(Configuration, AnOverlayChangesOnlyWhatItNames) {
 
   EXPECT_EQ(configuration.app.versionCode, 42);
   EXPECT_EQ(configuration.app.productName, "Tessik");
-  EXPECT_EQ(configuration.servers.user.Address(), "http://test:81");
+  EXPECT_EQ(configuration.servers.user.Url(), "http://test:81");
   EXPECT_EQ(configuration.remoteConfiguration,
             (Configuration::RemoteValues{{"other", 5'000'000'000}, {"tessik_show_app_open_ad", 0}}));
 }
@@ -60,11 +60,11 @@ TEST(Configuration, ServersArePointedAtOneAddress) {
   servers.PointUnsetAt("http://local:1");
   EXPECT_FALSE(servers.AnyUnset());
   EXPECT_EQ(servers.game, "https://game");
-  EXPECT_EQ(servers.user.Address(), "http://local:1");
+  EXPECT_EQ(servers.user.Url(), "http://local:1");
 
   servers.PointAllAt("http://other/");
   EXPECT_EQ(servers.game, "http://other");
-  EXPECT_EQ(servers.user.Address(), "http://other");
+  EXPECT_EQ(servers.user.Url(), "http://other");
   EXPECT_THROW(servers.PointAllAt("other:8080"), ConfigurationError);
 }
 

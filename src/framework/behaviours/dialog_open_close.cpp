@@ -18,13 +18,13 @@ constexpr float StoppedFrameSeconds = 0.015f;
 }  // namespace
 
 void DialogOpenClose::Open() {
-  if (closing_) PlayOpening();
+  if (closeFlg_) PlayOpening();
   Owner().SetActive(true);
 }
 
 void DialogOpenClose::Close() {
-  if (closing_ || !Owner().IsActive()) return;
-  closing_ = true;
+  if (closeFlg_ || !Owner().IsActive()) return;
+  closeFlg_ = true;
   closeTimer_ = CloseSeconds / Speed();
   Play(FrameName, "Animation/DialogFrameCloseAnimation");
   Play(FilterName, "Animation/DialogFilterCloseAnimation");
@@ -34,13 +34,13 @@ void DialogOpenClose::Close() {
 }
 
 void DialogOpenClose::OnFrame() {
-  if (!closing_) return;
+  if (!closeFlg_) return;
   closeTimer_ -= Time::Delta() > 0 ? Time::Delta() : StoppedFrameSeconds;
   if (closeTimer_ < 0) Owner().SetActive(false);
 }
 
 void DialogOpenClose::PlayOpening() {
-  closing_ = false;
+  closeFlg_ = false;
   Play(FrameName, "Animation/DialogFrameOpenAnimation");
   Play(FilterName, "Animation/DialogFilterOpenAnimation");
 }

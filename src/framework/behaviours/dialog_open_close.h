@@ -16,18 +16,18 @@ class DialogOpenClose : public engine::Component {
   void Tap() { Close(); }
   void End() { Close(); }
 
-  bool IsClosing() const { return closing_; }
+  bool IsClosing() const { return closeFlg_; }
 
  protected:
   void OnEnable() override { PlayOpening(); }
   void OnFrame() override;
-  void OnDisable() override { closing_ = false; }
+  void OnDisable() override { closeFlg_ = false; }
 
  private:
   void PlayOpening();
   void Play(std::string_view childName, const std::string& animation);
   float Speed() const;
 
-  bool closing_ = false;
+  bool closeFlg_ = false;
   float closeTimer_ = 0;
 };

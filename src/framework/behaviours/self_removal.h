@@ -28,13 +28,13 @@ class DestroyObjectDistance : public engine::Component {
 
  protected:
   void OnStart() override {
-    if (setFlg) limit_ = {limitX, limitY};
+    if (setFlg) limitTemp_ = {limitX, limitY};
   }
   void OnFrame() override {
     const engine::Vec3 position = Owner().localPosition;
-    if (std::abs(position.x) >= limit_.x || std::abs(position.y) >= limit_.y) Owner().Destroy();
+    if (std::abs(position.x) >= limitTemp_.x || std::abs(position.y) >= limitTemp_.y) Owner().Destroy();
   }
 
  private:
-  engine::Vec2 limit_ = DefaultLimit;
+  engine::Vec2 limitTemp_ = DefaultLimit;
 };

@@ -4,7 +4,7 @@
 
 void iOSBackground::OnFrame() {
   if (!activeCheckCamera || !activeCheckObject) return;
-  titleSeen_ = titleSeen_ || engine::Scenes::ActiveName() == "Title";
+  titleOkFlag_ = titleOkFlag_ || engine::Scenes::ActiveName() == "Title";
   const engine::Rect& viewport = activeCheckCamera->viewport;
-  if (titleSeen_) activeCheckObject->SetActive(viewport.y == 0 && viewport.height == 1);
+  if (titleOkFlag_) activeCheckObject->SetActive(viewport.y == 0 && viewport.height == 1);
 }

@@ -12,5 +12,5 @@ class iOSBackground : public engine::Component {
   void OnFrame() override;
 
  private:
-  bool titleSeen_ = false;
+  bool titleOkFlag_ = false;  // The title has been seen.
 };

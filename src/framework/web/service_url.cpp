@@ -6,9 +6,8 @@ namespace ZV {
 
 const platform::Configuration::Servers& Url::Instance() { return platform::GetConfiguration().servers; }
 
-std::string Url::At(const platform::Configuration::Environment& service, std::string_view folder,
-                    std::string_view add) {
-  std::string address = service.Address();
+std::string Url::At(const Environment& service, std::string_view folder, std::string_view add) {
+  std::string address = service.Url();
   return address.empty() ? address : address.append(folder).append(add);
 }
 

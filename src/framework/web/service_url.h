@@ -10,6 +10,8 @@ namespace ZV {
 // Addresses at the user service and the user-data service. Each is empty while its service has no base address.
 class Url {
  public:
+  using Environment = platform::Configuration::Environment;
+
   static const platform::Configuration::Servers& Instance();
 
   static std::string User(std::string_view add) { return At(Instance().user, "/", add); }
@@ -19,8 +21,7 @@ class Url {
   static std::string InstallReferrer(std::string_view add) { return At(Instance().userData, "/InstallReferrer/", add); }
 
  private:
-  static std::string At(const platform::Configuration::Environment& service, std::string_view folder,
-                        std::string_view add);
+  static std::string At(const Environment& service, std::string_view folder, std::string_view add);
 };
 
 }  // namespace ZV

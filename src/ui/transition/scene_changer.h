@@ -8,10 +8,14 @@
 // What the buttons that lead to another screen are bound to. It reports some of those taps on the way.
 class SceneChanger : public engine::Component {
  public:
+  static constexpr const char* tap_kifusave = "tap_kifusave";
+  static constexpr const char* tap_recordssave = "tap_records";
+  static constexpr const char* tap_resetsave = "tap_resetsave";
+
   // How often the saved games and the statistics were opened, and the statistics reset.
-  static inline const StoredInt tap_kifu{"tap_kifusave"};
-  static inline const StoredInt tap_records{"tap_records"};
-  static inline const StoredInt tap_reset{"tap_resetsave"};
+  static inline const StoredInt tap_kifu{tap_kifusave};
+  static inline const StoredInt tap_records{tap_recordssave};
+  static inline const StoredInt tap_reset{tap_resetsave};
 
   // "PlayReMatch" opens "Play".
   void ChangeScene(const std::string& sceneName);
