@@ -4,7 +4,7 @@
 #include <charconv>
 #include <vector>
 
-#include "framework/helpers/string_custom.h"
+#include "core/text/fields.h"
 
 namespace app {
 namespace {
@@ -18,7 +18,7 @@ using Version = std::vector<unsigned>;
 
 std::optional<Version> ParseVersion(std::string_view text) {
   Version version;
-  for (const std::string_view part : Zolv::StringCustom::Split(text, '.')) {
+  for (const std::string_view part : SplitFields(text, '.')) {
     const char* const end = part.data() + part.size();
     const auto [next, error] = std::from_chars(part.data(), end, version.emplace_back());
     if (error != std::errc() || next != end) return std::nullopt;

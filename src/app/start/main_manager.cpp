@@ -7,10 +7,10 @@
 #include "ads/ad_show_manager.h"
 #include "app/start/ad_placements.h"
 #include "app/start/continuous_measurement.h"
+#include "core/text/fields.h"
 #include "engine/runtime/fault.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/scenes.h"
-#include "framework/helpers/string_custom.h"
 #include "framework/localize/localize_manager.h"
 #include "online/install/install_referrer.h"
 #include "online/measurement/firebase_manager.h"
@@ -103,7 +103,7 @@ bool MainManager::JudgeLanguage(const std::string& language, const std::string& 
   const std::string name = Lowered(language);
   const std::string list = Lowered(condition);
   bool allNegated = true;
-  for (const std::string_view piece : Zolv::StringCustom::Split(list, ',')) {
+  for (const std::string_view piece : SplitFields(list, ',')) {
     const bool negated = piece.find('!') != std::string_view::npos;
     if (piece.find(name) != std::string_view::npos) return !negated;
     allNegated &= negated;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "framework/helpers/string_custom.h"
+#include "core/text/fields.h"
 
 namespace {
 
@@ -58,8 +58,7 @@ std::string WrapLine(std::string_view line, const engine::Font& font, float widt
 
 std::string HyphenationJpn::Wrap(std::string_view text, const engine::Font& font, float width) {
   std::string wrapped;
-  for (const std::string_view line : Zolv::StringCustom::Split(text, '\n'))
-    wrapped += WrapLine(line, font, width) + '\n';
+  for (const std::string_view line : SplitFields(text, '\n')) wrapped += WrapLine(line, font, width) + '\n';
   wrapped.pop_back();
   return wrapped;
 }

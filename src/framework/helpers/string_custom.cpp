@@ -90,14 +90,4 @@ std::string ReplaceAll(std::string_view text, std::string_view word, std::string
   return result;
 }
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> pieces;
-  while (true) {
-    const size_t found = text.find(separator);
-    pieces.push_back(text.substr(0, found));
-    if (found == std::string_view::npos) return pieces;
-    text.remove_prefix(found + 1);
-  }
-}
-
 }  // namespace Zolv::StringCustom

@@ -4,7 +4,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 // Operations on UTF-8 text. Lengths and positions count characters, and positions count from 1. A result that is a
 // view lies within the text it was taken from.
@@ -32,7 +31,5 @@ std::string_view SubstringMiddle(std::string_view text, size_t start, size_t len
 std::string OrderReplace(std::string_view text, std::span<const std::string> replacements);
 
 std::string ReplaceAll(std::string_view text, std::string_view word, std::string_view replacement);
-// Empty pieces included, so that there is always one more piece than separators.
-std::vector<std::string_view> Split(std::string_view text, char separator);
 
 }  // namespace Zolv::StringCustom

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/text/fields.h"
 #include "engine/draw/text_layout.h"
 #include "engine/runtime/resources.h"
 #include "framework/android/utility.h"
@@ -14,7 +15,6 @@ namespace {
 using LANGUAGE = LocalizeManager::LANGUAGE;
 using enum LocalizeManager::LANGUAGE;
 using Zolv::StringCustom::ReplaceAll;
-using Zolv::StringCustom::Split;
 
 constexpr char ColumnSeparator = '@';
 
@@ -53,7 +53,7 @@ void LocalizeManager::Init() {
 
   const std::optional<std::string> file = engine::Resources::LoadText("Text/LanguageFile");
   if (!file) throw std::runtime_error("the language file is missing");
-  for (const std::string_view line : Split(*file, '\n')) {
+  for (const std::string_view line : SplitFields(*file, '\n')) {
     KeyDictionary.emplace(line.substr(0, line.find(ColumnSeparator)), line);
   }
   Debug::Log("Load");
@@ -67,7 +67,7 @@ std::string LocalizeManager::Get(std::string_view key, LANGUAGE language) {
 
   const auto line = KeyDictionary.find(key);
   if (line == KeyDictionary.end()) throw std::out_of_range(fmt::format("the language file has no line {}", key));
-  const std::vector<std::string_view> columns = Split(line->second, ColumnSeparator);
+  const std::vector<std::string_view> columns = SplitFields(line->second, ColumnSeparator);
   const size_t column = static_cast<size_t>(language) + 1;
   if (column >= columns.size()) throw std::out_of_range(fmt::format("the text {} has no column {}", key, column));
   return ReplaceAll(ReplaceAll(columns[column], "\\n", "\n"), "\\x", ",");

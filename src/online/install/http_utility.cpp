@@ -1,19 +1,18 @@
 #include "online/install/http_utility.h"
 
-#include "framework/helpers/string_custom.h"
+#include "core/text/fields.h"
 #include "platform/http/form.h"
 
 using platform::DecodeFormText;
-using Zolv::StringCustom::Split;
 
 NameValueCollection HttpUtility::ParseQueryString(std::string_view query) {
   NameValueCollection pairs;
-  for (const std::string_view part : Split(query, '&')) {
-    const std::vector<std::string_view> pieces = Split(part, '=');
+  for (const std::string_view part : SplitFields(query, '&')) {
+    const std::vector<std::string_view> pieces = SplitFields(part, '=');
     const bool named = pieces.size() > 1;
     const auto name = named ? std::optional(DecodeFormText(pieces[0])) : std::nullopt;
     const std::string values = DecodeFormText(named ? pieces[1] : part);
-    for (const std::string_view value : Split(values, ',')) pairs.push_back({name, std::string(value)});
+    for (const std::string_view value : SplitFields(values, ',')) pairs.push_back({name, std::string(value)});
   }
   return pairs;
 }

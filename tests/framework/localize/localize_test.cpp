@@ -2,8 +2,8 @@
 #include <set>
 #include <sstream>
 
+#include "core/text/fields.h"
 #include "engine/runtime/resources.h"
-#include "framework/helpers/string_custom.h"
 #include "framework/localize/image_localize.h"
 #include "framework/localize/local_date.h"
 #include "framework/localize/localize_data.h"
@@ -15,7 +15,6 @@
 namespace {
 
 using enum LocalizeManager::LANGUAGE;
-using Zolv::StringCustom::Split;
 
 class Localize : public SceneTest {
  protected:
@@ -105,7 +104,7 @@ TEST_F(Localize, TheShippedFileHasSixTextsForEveryKeyAndNoKeyTwice) {
   std::istringstream file(engine::Resources::LoadText("Text/LanguageFile").value());
   std::set<std::string, std::less<>> keys;
   for (std::string line; std::getline(file, line);) {
-    const auto columns = Split(line, '@');
+    const auto columns = SplitFields(line, '@');
     EXPECT_THAT(columns, testing::AllOf(testing::SizeIs(7), testing::Each(testing::Not(testing::IsEmpty())))) << line;
     EXPECT_TRUE(keys.emplace(columns[0]).second) << line;
   }
