@@ -19,6 +19,8 @@ if(TESSIK_SANITIZERS)
   add_compile_options(-fsanitize=${TESSIK_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=${TESSIK_SANITIZERS})
+  # Clang 14 can't assemble a coroutine under this one check.
+  add_compile_options($<$<CXX_COMPILER_ID:Clang>:-fno-sanitize=function>)
 endif()
 
 # Both only make the build faster.
