@@ -30,7 +30,10 @@ void Stored<T>::Set(const T& value) const {
 
 template <class T>
 void Stored<T>::Add(int amount) const requires std::is_same_v<T, int> {
-  Set(static_cast<int>(std::clamp<std::int64_t>(std::int64_t{Get()} + amount, INT_MIN, INT_MAX)));
+  // Clang 14 instantiates this for the other types too, in spite of the constraint.
+  if constexpr (std::is_same_v<T, int>) {
+    Set(static_cast<int>(std::clamp<std::int64_t>(std::int64_t{Get()} + amount, INT_MIN, INT_MAX)));
+  }
 }
 
 template class Stored<int>;
