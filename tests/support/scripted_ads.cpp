@@ -39,7 +39,8 @@ class ScriptedAds::Format::Ad final : public platform::FullScreenAd, public std:
 };
 
 void ScriptedAds::Format::FillLate() {
-  const Loaded onLoaded = stalled_.at(0);
+  if (stalled_.empty()) return;
+  const Loaded onLoaded = stalled_.front();
   stalled_.erase(stalled_.begin());
   onLoaded(std::make_shared<Ad>(*this), "");
 }

@@ -3,9 +3,17 @@
 #include <fmt/core.h>
 
 #include "engine/runtime/log.h"
+#include "platform/store/read_observer.h"
 #include "platform/store/store_file.h"
 
 namespace platform {
+namespace {
+
+std::function<void(std::string_view)> readObserver;
+
+}  // namespace
+
+void SetStoreReadObserver(std::function<void(std::string_view key)> observer) { readObserver = std::move(observer); }
 
 Store::Store() = default;
 
@@ -15,6 +23,7 @@ Store::~Store() { Flush(); }
 
 template <typename Stored, typename Given>
 Stored Store::Get(std::string_view key, Given fallback) const {
+  if (readObserver) readObserver(key);
   const auto found = values_.find(key);
   const Stored* stored = found == values_.end() ? nullptr : std::get_if<Stored>(&found->second);
   return stored ? *stored : Stored(fallback);
@@ -42,7 +51,10 @@ void Store::SetInt(std::string_view key, int value) { Set<int>(key, value); }
 void Store::SetFloat(std::string_view key, float value) { Set<float>(key, value); }
 void Store::SetString(std::string_view key, std::string_view value) { Set<std::string>(key, value); }
 
-bool Store::HasKey(std::string_view key) const { return values_.contains(key); }
+bool Store::HasKey(std::string_view key) const {
+  if (readObserver) readObserver(key);
+  return values_.contains(key);
+}
 
 std::vector<std::string> Store::KeysWithPrefix(std::string_view prefix) const {
   std::vector<std::string> keys;

@@ -21,6 +21,7 @@ class HintManager : public SingletonManager<HintManager> {
 
   // Whether a hint is being searched for or shown.
   bool IsHint() const { return isHint_; }
+  bool IsThinking() const { return ai_ && ai_->IsThinking(); }
   void SetIsHint(bool isHint) { isHint_ = isHint; }
   // Best first.
   const std::vector<IntVector2>& HintPoints() const { return hintPoints_; }
