@@ -27,7 +27,7 @@ class ScriptedAds::Format::Ad final : public platform::FullScreenAd, public std:
     format_.shown_ = shared_from_this();
     onOpened();
     onImpression();
-    if (format_.showing != Showing::IsWatched) return;
+    if (format_.showing == Showing::StaysOpen) return;
     engine::Post([&format = format_] {
       format.GrantReward();
       format.Close();

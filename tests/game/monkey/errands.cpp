@@ -126,6 +126,7 @@ bool Guide::Step(const Errand& errand) {
 
 bool Guide::StepInPlay(const Errand& errand) {
   const GameManager& game = *GameManager::Instance();
+  // The scene has arrived and not started yet.
   if (game.playTime == 0) return true;
   const bool isWanted = IsPuzzle() ? errand.deed == Deed::SolvePuzzle : NeedsGame(errand);
   if (isWanted && game.running) return AIManager::Instance()->IsAITurn() || PlayStone();

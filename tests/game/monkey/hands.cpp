@@ -80,7 +80,8 @@ void Hands::TapAt(engine::Vec2 pixel) {
 bool Hands::Tap(const Object& object) {
   if (!player_.CanTap(object)) return false;
   const engine::Vec2 middle = Player::MiddleOf(object);
-  Note(fmt::format("taps {}/{} at {:.0f},{:.0f}", object.Parent()->name, object.name, middle.x, middle.y));
+  const std::string parent = object.Parent() ? object.Parent()->name : "";
+  Note(fmt::format("taps {}/{} at {:.0f},{:.0f}", parent, object.name, middle.x, middle.y));
   TapAt(player_.ToPixel(middle));
   return true;
 }

@@ -58,9 +58,10 @@ void Monkey::DoMischief() {
     void (Monkey::*deed)();
   };
   static constexpr Mischief All[] = {
-      {34, &Monkey::TapControl}, {8, &Monkey::TapTwice}, {12, &Monkey::TapAnywhere}, {10, &Monkey::Drag},
-      {4, &Monkey::Wheel},       {6, &Monkey::Type},     {5, &Monkey::Escape},       {3, &Monkey::Pause},
-      {3, &Monkey::Resize},      {2, &Monkey::SetDate},  {9, &Monkey::Idle},         {4, &Monkey::UpsetAds},
+      {24, &Monkey::TapControl}, {10, &Monkey::TapInOrder}, {8, &Monkey::TapTwice}, {12, &Monkey::TapAnywhere},
+      {10, &Monkey::Drag},       {4, &Monkey::Wheel},       {6, &Monkey::Type},     {5, &Monkey::Escape},
+      {3, &Monkey::Pause},       {3, &Monkey::Resize},      {2, &Monkey::SetDate},  {9, &Monkey::Idle},
+      {4, &Monkey::UpsetAds},
   };
   const Mischief* mischief = All;
   for (int lot = dice_.Below(100); lot >= mischief->share; ++mischief) lot -= mischief->share;
@@ -83,6 +84,26 @@ void Monkey::TapTwice() {
   if (!hands_.TapAnyControl()) return;
   hands_.Note("taps there again");
   hands_.TapAt(player_.ToPixel(engine::Input::PointerPosition()));
+}
+
+// What lies several taps deep, and chance would seldom find.
+void Monkey::TapInOrder() {
+  using Taps = std::vector<const char*>;
+  static const Taps Ways[] = {{"HintButton", "VideoButton"},
+                              {"UndoButton", "MattaDialog/ConfirmButton", "UndoButton"},
+                              {"SaveButton", "SaveDialog/ConfirmButton"},
+                              {"LastButton", "PreviousButton", "PreviousButton", "PlayOnButton"},
+                              {"NextButton", "NextButton", "NextButton", "PlayOnButton"},
+                              {"PlayMoreButton"}};
+  const std::size_t first = dice_.Below(std::size(Ways));
+  for (std::size_t i = 0; i < std::size(Ways); ++i) {
+    const Taps& taps = Ways[(first + i) % std::size(Ways)];
+    if (!player_.CanTap(taps.front())) continue;
+    for (const char* path : taps) {
+      if (hands_.Tap(path)) hands_.Wait(0.25);
+    }
+    return;
+  }
 }
 
 void Monkey::TapAnywhere() {

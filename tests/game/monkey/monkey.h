@@ -29,6 +29,7 @@ class Monkey {
 
   void TapControl();
   void TapTwice();
+  void TapInOrder();
   void TapAnywhere();
   void Drag();
   void Wheel();

@@ -63,7 +63,7 @@ class MonkeyGame : public Game, public testing::WithParamInterface<int> {
     Boot([&] { monkey.SpoilServices(dataFolder.Path()); });
     std::set<std::string> visited{engine::Scenes::ActiveName()};
     engine::Scenes::OnLoaded().Add([&] { visited.insert(engine::Scenes::ActiveName()); });
-    monkey.Run(Setting("MONKEY_FRAMES", 0));
+    monkey.Run(Setting("MONKEY_FRAMES", 2000));
 
     for (const engine::Scene& scene : app::SceneTable()) EXPECT_THAT(visited, testing::Contains(scene.name));
     Quit();
