@@ -6,6 +6,7 @@
 #include "game/monkey/errands.h"
 #include "platform/services.h"
 #include "platform/store/read_observer.h"
+#include "state/save_data.h"
 
 namespace {
 
@@ -19,9 +20,11 @@ struct Damage {
 
 class WildStore : public Game, public testing::WithParamInterface<Damage> {
  protected:
+  ~WildStore() override { platform::SetStoreReadObserver(nullptr); }
+
   // Plants a value under each key just before the game first looks there, which misses no key that it reads.
   void DamageStore() {
-    platform::SetStoreReadObserver([seen = platform::Store::Keys()](std::string_view key) mutable {
+    platform::SetStoreReadObserver([this, seen = platform::Store::Keys()](std::string_view key) mutable {
       platform::Store& store = platform::GetStore();
       if (!seen.emplace(key).second || store.HasKey(key)) return;
       const Value& value = GetParam().values[dice.Below(GetParam().values.size())];
@@ -31,7 +34,7 @@ class WildStore : public Game, public testing::WithParamInterface<Damage> {
     });
   }
 
-  static inline Dice dice{1};
+  Dice dice{1};
 };
 
 const std::string Junk = "-9,{\"_#●\xFF\n99999999999999999999";
@@ -59,6 +62,7 @@ TEST_P(WildStore, StillOpensEveryScreenAndPlays) {
     hands.Wait(1);
     hands.Paint();
   }
+  EXPECT_TRUE(platform::GetStore().HasKey(SaveData::HintHave.Key())) << "no value was planted";
   Quit();
 }
 
