@@ -9,8 +9,9 @@ enum class Difficulty { Easy, Normal, Hard, Master };
 struct SceneFlags {
   // An ad has been asked for and has not ended yet.
   static inline bool loading = false;
-  // This many ads fill the screen. The game runs on behind them, so a clock must hold while there is one.
-  static inline int fullScreenAds = 0;
+  // This many ads and dialogs of the device cover the screen. The game runs on behind them, so a clock must hold while
+  // there is one.
+  static inline int screenCovers = 0;
 
   // The play scene holds a puzzle: this one, counted from 1, of this difficulty.
   static inline bool StageMode = false;

@@ -44,7 +44,7 @@ TEST_F(HouseNetwork, ACardOutlastsItsSceneCoversTheNextAndClosesAtATapOrTheBackK
   ui::Button(page, "Behind", "").OnClick([&] { ++reached; });
   page.Add<ui::BackKey>([&] { ++reached; });
   Wait(10);
-  EXPECT_EQ(SceneFlags::fullScreenAds, 1);
+  EXPECT_EQ(SceneFlags::screenCovers, 1);
   TapAt({-200, -380});
   ad->Show();
   Frames();
@@ -54,7 +54,7 @@ TEST_F(HouseNetwork, ACardOutlastsItsSceneCoversTheNextAndClosesAtATapOrTheBackK
   Press(engine::KeyCode::Escape);
   EXPECT_EQ(events, "opened closed ");
   EXPECT_EQ(reached, 0);
-  EXPECT_EQ(SceneFlags::fullScreenAds, 0);
+  EXPECT_EQ(SceneFlags::screenCovers, 0);
 }
 
 TEST_F(HouseNetwork, TheRewardTakesFiveSecondsOfWatching) {

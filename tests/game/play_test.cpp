@@ -226,6 +226,16 @@ TEST_F(Playing, TheEndOfTheOpeningsPauseDoesNotStartTheClockBehindAQuestion) {
   EXPECT_EQ(Reason(), "Black wins, time ran out");
 }
 
+TEST_F(Playing, NobodyLosesOnTimeBehindTheQuitDialog) {
+  StartGame({.seconds = 3});
+  Press(KeyCode::Escape);
+  Wait(10);
+  Tap("AlertDialog/NegativeButton");
+  EXPECT_EQ(Label("RemainingTimeText"), "Time 3 s");
+  Wait(4);
+  EXPECT_EQ(Reason(), "White wins, time ran out");
+}
+
 TEST_F(Playing, AMoveKeepsItsLabelsWhenTheNextFollowsAtOnce) {
   StartGame({.twoPlayers = true});
   PlaceStones({BlackHasFour.begin(), BlackHasFour.begin() + 6});

@@ -42,7 +42,7 @@ TEST_F(Rating, TheQuestionFollowsTheResultAndTheAdAndLeadsToTheStore) {
   SetResultsBetweenAds(1);
   StartGame();
   PlayUntilWon();
-  WaitUntil([] { return SceneFlags::fullScreenAds > 0; });
+  WaitUntil([] { return SceneFlags::screenCovers > 0; });
   Wait(10);
   EXPECT_FALSE(IsShown("RateQuestion"));
   Tap("ContinueButton");

@@ -3,10 +3,10 @@
 #include <array>
 #include <cmath>
 
+#include "desktop/screen_cover.h"
 #include "engine/runtime/time.h"
 #include "framework/helpers/string_custom.h"
 #include "platform/services.h"
-#include "state/scene_flags.h"
 #include "ui/kit.h"
 
 namespace desktop {
@@ -53,6 +53,7 @@ TipCard& TipCard::Open(FullScreenFormat format, const Tip& tip) {
   screen.KeepAcrossScenes();
   screen.sortingOrder = theme::order::FullScreenAd;
   ui::Panel(screen, "Paper", theme::Paper);
+  screen.Add<ScreenCover>();
   TipCard& card = screen.Add<TipCard>();
   card.content_ = ui::Node(screen, "Content");
   card.content_->pose.alpha = 0;
@@ -92,10 +93,6 @@ void TipCard::AddCountdown(Area area) {
   ui::Label(rest, "NoteText", Key::TipCloseEarly, theme::Caption);
   CountDown();
 }
-
-void TipCard::OnEnable() { ++SceneFlags::fullScreenAds; }
-
-void TipCard::OnDisable() { --SceneFlags::fullScreenAds; }
 
 void TipCard::OnFrame() {
   constexpr float EntrySeconds = 0.25f, EntryRise = 14;

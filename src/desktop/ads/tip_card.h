@@ -29,8 +29,6 @@ class TipCard : public engine::Component, public engine::PointerHandler, public 
   void OnBack() override { Close(); }
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
   void OnFrame() override;
 
  private:

@@ -1,5 +1,6 @@
 #include "desktop/dialogs/system_dialogs.h"
 
+#include "desktop/screen_cover.h"
 #include "ui/kit/page.h"
 
 namespace desktop {
@@ -16,6 +17,7 @@ SystemDialogs& SystemDialogs::Get() {
 }
 
 void SystemDialogs::Enqueue(engine::Object& prompt) {
+  prompt.Add<ScreenCover>();
   waiting_.emplace_back(prompt);
   ShowNext();
 }

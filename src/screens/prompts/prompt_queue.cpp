@@ -50,7 +50,7 @@ void PromptQueue::OnLateFrame() {
 }
 
 bool PromptQueue::MustGiveWay() const {
-  return SceneFlags::loading || SceneFlags::fullScreenAds > 0 ||
+  return SceneFlags::loading || SceneFlags::screenCovers > 0 ||
          std::ranges::any_of(givesWayTo, [](const Object* other) { return other && other->IsActive(); });
 }
 

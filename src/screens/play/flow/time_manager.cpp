@@ -30,7 +30,7 @@ void TimeManager::ChangeTurn() {
 
 bool TimeManager::IsCounting() const {
   const auto isShown = [](const engine::Ref<engine::Object>& cover) { return cover->IsActive(); };
-  return !GameManager::StageMode && effectTime_ < 0 && !SceneFlags::loading && SceneFlags::fullScreenAds == 0 &&
+  return !GameManager::StageMode && effectTime_ < 0 && !SceneFlags::loading && SceneFlags::screenCovers == 0 &&
          std::ranges::none_of(standsStillBehind, isShown);
 }
 
