@@ -93,8 +93,6 @@ class HouseCard final : public FullScreenAd, public std::enable_shared_from_this
 
 }  // namespace
 
-void HouseAds::Start(Started onStarted) { onStarted({{NetworkName, true}}); }
-
 BannerSize HouseAds::AdaptiveBannerSize(int width) const {
   return {width, static_cast<int>(width * ui::theme::BannerHeight / ui::theme::PageSize.x)};
 }

@@ -13,7 +13,8 @@ class HouseAds final : public platform::AdSdk {
 
   // It has no other thread.
   void RaiseEventsOnMainThread() override {}
-  void Start(Started onStarted) override;
+  // It fills every request itself, so it has no adapters for other networks to report.
+  void Start(Started onStarted) override { onStarted({}); }
 
   // Whatever its size is said to be, a banner fills the strip that every page keeps for it.
   platform::BannerSize AdaptiveBannerSize(int width) const override;
