@@ -1,5 +1,7 @@
 #include "ads/legacy/ad_android_java_object.h"
 
+#include <array>
+
 #include "ads/legacy/ad_manager.h"
 #include "engine/runtime/random.h"
 
@@ -14,8 +16,10 @@ void LogMissing(std::string_view operation, std::string_view name) {
 
 std::string AdAndroidJavaObject::InPackage(std::string_view name) { return fmt::format("{}.{}", PackageName, name); }
 
-AdAndroidJavaObject::AdAndroidJavaObject(Ad::Company company, Ad::AdType type, Result finally, std::string url)
-    : Url(std::move(url)), company_(company) {
+AdAndroidJavaObject::AdAndroidJavaObject(Ad::Company company, Ad::AdType type, Result finally) : company_(company) {
+  for (const Offer& offer : Offers()) {
+    if (offer.company == company) ClassName(offer.type) = offer.className;
+  }
   Initialize(type, std::move(finally));
 }
 
@@ -25,16 +29,17 @@ void AdAndroidJavaObject::Initialize(Ad::AdType type, Result finally) {
   id_ = engine::Random::Guid();
 }
 
-std::string AdAndroidJavaObject::ClassName(Ad::AdType type) const {
-  const Offer* offer = FindOffer(type, company_);
-  return InPackage(offer ? offer->className : "");
+std::string& AdAndroidJavaObject::ClassName(Ad::AdType type) {
+  return *std::array{&Icon, &Banner, &Rectangle, &Interstitial, &Dialog}.at(static_cast<std::size_t>(type));
 }
 
 platform::JavaObjectPtr AdAndroidJavaObject::AJO() {
+  if (ajo_) return ajo_;
+  const std::string className = InPackage(ClassName(type_));
   try {
-    if (!ajo_) ajo_ = platform::GetJava().FindClass(ClassName(type_))->New();
+    ajo_ = platform::GetJava().FindClass(className)->New();
   } catch (const std::exception&) {
-    LogMissing("AJO", ClassName(type_));
+    LogMissing("AJO", className);
   }
   return ajo_;
 }
@@ -71,15 +76,10 @@ void AdAndroidJavaObject::Send(Ad::AdType type, const engine::Object* receiver, 
 }
 
 std::optional<Offer::Extras> AdAndroidJavaObject::ExtrasFor(Ad::AdType type) const {
-  if (company_ == Ad::Company::Zolvane && type == Ad::AdType::Interstitial) return Offer::Extras{Url};
   const Offer* offer = FindOffer(type, company_);
   if (!offer || !offer->extras) return std::nullopt;
   const AdInfomation* info = AdManager::AdInfomationData();
   return info ? std::optional(offer->extras(*info)) : std::nullopt;
-}
-
-void AdAndroidJavaObject::ShowInterstitial() {
-  if (company_ != Ad::Company::AppliPromotion) Call("show");
 }
 
 void AdAndroidJavaObject::ShowDialog(const std::optional<AlertDialog::Paramater>& dialog) {

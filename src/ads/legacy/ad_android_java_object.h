@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "ads/legacy/ad_offers.h"
 
@@ -16,9 +18,9 @@ struct Square {
   int bottom = 0;
 };
 
-// One ad of one network, as an object of the ad plugin; what differs between networks is in Offers. The plugin answers
-// with messages to a load's receiver, each with Id as its text. A load that the network doesn't offer does nothing, and
-// so does one whose identifiers are missing for want of an AdManager.
+// One ad, as an object of the ad plugin; the subclasses in Networks say whose. The plugin answers with messages to a
+// load's receiver, each with Id as its text. A load that the network doesn't offer does nothing, and so does one whose
+// identifiers are missing for want of an AdManager.
 class AdAndroidJavaObject {
  public:
   using Result = std::function<void(bool)>;
@@ -29,10 +31,18 @@ class AdAndroidJavaObject {
 
   // Gets false for every call that fails.
   Result Finally;
-  // Where the maker's own interstitial leads.
-  std::string Url;
 
-  AdAndroidJavaObject(Ad::Company company, Ad::AdType type, Result finally = {}, std::string url = {});
+  // The plugin's class for each type of ad, within its package. Empty where the network has none.
+  std::string Icon;
+  std::string Banner;
+  std::string Rectangle;
+  std::string Interstitial;
+  std::string Dialog;
+
+  // Of no network, so it loads nothing.
+  explicit AdAndroidJavaObject(Ad::AdType type, Result finally = {})
+      : AdAndroidJavaObject(Ad::Company::None, type, std::move(finally)) {}
+  virtual ~AdAndroidJavaObject() = default;
 
   // Begins a new ad, with a new Id.
   void Initialize(Ad::AdType type, Result finally);
@@ -40,8 +50,6 @@ class AdAndroidJavaObject {
   const std::string& Id() const { return id_; }
   Ad::Company Company() const { return company_; }
   Ad::AdType AdType() const { return type_; }
-  // The full name of the network's plugin class for that type of ad.
-  std::string ClassName(Ad::AdType type) const;
 
   // Made at its first use. Null when that fails, and then tried again the next time.
   platform::JavaObjectPtr AJO();
@@ -54,7 +62,7 @@ class AdAndroidJavaObject {
   void LoadRectangle(const engine::Object* receiver, Square square) { Load(Ad::AdType::Rectangle, receiver, square); }
   void LoadDialog(const engine::Object* receiver) { Send(Ad::AdType::Dialog, receiver, {}); }
 
-  void ShowInterstitial();
+  virtual void ShowInterstitial() { Call("show"); }
   void ShowInterstitial(bool progress, float limit, float timeOut) { Call("show", {progress, limit, timeOut}); }
   void ShowIcon() { Call("show"); }
   void ShowBanner() { Call("show"); }
@@ -64,10 +72,17 @@ class AdAndroidJavaObject {
 
   void Close() { Call("close"); }
 
+ protected:
+  // Takes the class names of that network's offers.
+  AdAndroidJavaObject(Ad::Company company, Ad::AdType type, Result finally);
+
+  // What a load of that type carries last. None when there is no such load.
+  virtual std::optional<Offer::Extras> ExtrasFor(Ad::AdType type) const;
+
  private:
+  std::string& ClassName(Ad::AdType type);
   void Load(Ad::AdType type, const engine::Object* receiver, Square square);
   void Send(Ad::AdType type, const engine::Object* receiver, platform::JavaArguments arguments);
-  std::optional<Offer::Extras> ExtrasFor(Ad::AdType type) const;
 
   Ad::Company company_;
   Ad::AdType type_{};

@@ -100,18 +100,17 @@ void AdController::Choose(int network, const AdManager::Row* row) {
   adCompany_ = network - 1;
   Tell(listeners.JudgeEvent, drawn);
   if (!drawn) Tell(listeners.LoadEvent, false);
-  if (adType == AdType::Rectangle) return Load(std::shared_ptr(ad_).get(), adType);
+  if (adType == AdType::Rectangle) return Load(std::shared_ptr(adAndroidJavaObject_).get(), adType);
 
   const Company company = CompanyFor(network);
   if (company == Company::None) {
     if (drawn) return OnLoadFailure();
     // The load listener has heard of it already.
-    ad_ = nullptr;
+    adAndroidJavaObject_ = nullptr;
     return Log("OnLoadFailure");
   }
 
-  const auto ad = ad_ = std::make_shared<AdAndroidJavaObject>(
-      company, adType, engine::Bind(*this, &AdController::Finally), row ? row->strings[LinkText] : "");
+  const auto ad = adAndroidJavaObject_ = CreateAd(company, row);
   if (company != Company::AppliPromotion) return Load(ad.get(), adType);
   OnLoadStart();
   OnLoadSuccess();
@@ -123,6 +122,23 @@ Company AdController::CompanyFor(int network) const {
   // The back key must bring up its dialog even when there is no ad to put in it.
   if (adType == AdType::Dialog && !(offer && AdManager::IsConnect)) return Company::Zolvane;
   return offer ? offer->company : Company::None;
+}
+
+std::shared_ptr<AdAndroidJavaObject> AdController::CreateAd(Company company, const AdManager::Row* row) {
+  const Result finally = engine::Bind(*this, &AdController::Finally);
+  switch (company) {
+    case Company::Mediation: return std::make_shared<Mediation>(adType, finally);
+    case Company::AdMob: return std::make_shared<AdMob>(adType, finally);
+    case Company::Nend: return std::make_shared<Nend>(adType, finally);
+    case Company::Aster: return std::make_shared<Aster>(adType, finally);
+    case Company::GameFeat: return std::make_shared<GameFeat>(adType, finally);
+    case Company::DirectTap: return std::make_shared<DirectTap>(adType, finally);
+    case Company::Zolvane: return std::make_shared<Zolvane>(adType, row ? row->strings[LinkText] : "", finally);
+    case Company::AppliPromotion: return std::make_shared<AppliPromotion>(adType, finally);
+    case Company::InMobi: return std::make_shared<InMobi>(adType, finally);
+    case Company::None: break;
+  }
+  return nullptr;
 }
 
 void AdController::Load(AdAndroidJavaObject* ad, AdType type) {
@@ -144,7 +160,7 @@ void AdController::Show(Result result, bool progress, float limit, float timeOut
 
 void AdController::Show(Result result, bool progress, float limit, float timeOut, std::optional<AlertDialog> dialog) {
   listeners.ShowEvent = std::move(result);
-  const auto ad = ad_;
+  const auto ad = adAndroidJavaObject_;
   if (!ad) return Tell(listeners.ShowEvent, false);
   showProgress = progress;
   showLimit = limit;
@@ -167,7 +183,7 @@ void AdController::Show(Result result, bool progress, float limit, float timeOut
 
 // This network has no plugin class to answer for it.
 void AdController::ShowAppliPromotion() {
-  ad_->ShowInterstitial();
+  adAndroidJavaObject_->ShowInterstitial();
   showsAtOnce_ = show;
   OnShowSuccess();
   OnCloseStart();
@@ -176,7 +192,7 @@ void AdController::ShowAppliPromotion() {
 }
 
 void AdController::Close() {
-  if (const auto ad = std::exchange(ad_, nullptr)) {
+  if (const auto ad = std::exchange(adAndroidJavaObject_, nullptr)) {
     isLoaded_ = false;
     ad->Close();
   }
@@ -232,7 +248,7 @@ void AdController::OnLoadSuccess() {
 }
 
 void AdController::OnLoadFailure() {
-  ad_ = nullptr;
+  adAndroidJavaObject_ = nullptr;
   Report(__func__, listeners.LoadEvent, false);
 }
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "ads/legacy/ad_android_java_object.h"
 #include "ads/legacy/ad_manager.h"
+#include "ads/legacy/ad_networks.h"
 #include "engine/scene/camera.h"
 #include "framework/android/android_button.h"
 
@@ -13,7 +13,7 @@ namespace Zolv::Android::Ad {
 
 // Stands for one slot of the ad table on a screen. A play waits for the table, has a network drawn, loads that
 // network's ad, shows it and sees it closed. A dialog ad is shown by the back key.
-class AdController : public AndroidButton, public Lotteries {
+class AdController : public AndroidButton, public Lotteries, public Networks {
  public:
   using AdType = Ad::AdType;
   using Company = Ad::Company;
@@ -72,8 +72,8 @@ class AdController : public AndroidButton, public Lotteries {
 
   bool IsLoaded() const { return isLoaded_; }
   // Empty without an ad.
-  std::string Id() const { return ad_ ? ad_->Id() : ""; }
-  Company SelectedCompany() const { return ad_ ? ad_->Company() : Company::None; }
+  std::string Id() const { return adAndroidJavaObject_ ? adAndroidJavaObject_->Id() : ""; }
+  Company SelectedCompany() const { return adAndroidJavaObject_ ? adAndroidJavaObject_->Company() : Company::None; }
   // The slot's row, if any.
   const AdManager::Row* Status() const { return AdManager::GetAdStatus(adSetting); }
   Square AdSquare() const;
@@ -148,6 +148,7 @@ class AdController : public AndroidButton, public Lotteries {
   Result Guarded(Result listener, Ends ends);
   void Choose(int network, const AdManager::Row* row);
   Company CompanyFor(int network) const;
+  std::shared_ptr<AdAndroidJavaObject> CreateAd(Company company, const AdManager::Row* row);
   void ShowAppliPromotion();
   std::optional<AlertDialog>& LocalDialog();
 
@@ -157,7 +158,7 @@ class AdController : public AndroidButton, public Lotteries {
   // The network last drawn, counted from 0.
   int adCompany_ = 0;
   // Shared with each call on it, during which a listener may close it.
-  std::shared_ptr<AdAndroidJavaObject> ad_;
+  std::shared_ptr<AdAndroidJavaObject> adAndroidJavaObject_;
   bool isLoaded_ = false;
   LateAction lateAction_ = LateAction::None;
   Result finally_;
