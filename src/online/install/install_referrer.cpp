@@ -8,6 +8,7 @@
 #include "framework/web/json_controller.h"
 #include "framework/web/service_url.h"
 #include "online/install/install_referrer_receiver.h"
+#include "platform/http/form.h"
 #include "platform/services.h"
 
 using platform::GetStore;
@@ -30,15 +31,22 @@ std::int64_t TakeLastNumber(std::string_view& text) {
   return number;
 }
 
+// The first reading of the referrer, as it came or escaped, that has a named pair. Empty when neither has.
+std::string QueryText(std::string_view referrer) {
+  const auto isNamed = [](const NameValue& pair) { return pair.name && !pair.name->empty(); };
+  for (const std::string& reading : {std::string(referrer), platform::PercentEncode(referrer)}) {
+    const NameValueCollection query = HttpUtility::ParseQueryString(reading);
+    if (std::ranges::any_of(query, isNamed)) return HttpUtility::ToQueryString(query);
+  }
+  return "";
+}
+
 // The message is "referrer,click,begin", and is read from its end because the referrer may have commas of its own.
 void StoreMessage(std::string_view message) {
   GetStore().SetString(InstallReferrer::BeginKey, std::to_string(TakeLastNumber(message)));
   GetStore().SetString(InstallReferrer::ClickKey, std::to_string(TakeLastNumber(message)));
   GetStore().SetString(InstallReferrer::ReferrerKey, message);
-
-  const NameValueCollection query = HttpUtility::ParseQueryString(message);
-  const bool named = std::ranges::any_of(query, [](const NameValue& pair) { return pair.name && !pair.name->empty(); });
-  GetStore().SetString(InstallReferrer::QueryKey, named ? HttpUtility::ToQueryString(query) : "");
+  GetStore().SetString(InstallReferrer::QueryKey, QueryText(message));
 }
 
 }  // namespace

@@ -24,6 +24,9 @@ class InstallReferrer {
   static constexpr const char* BeginKey = "fWufWGvjkfQmqc3XRWytbms3PxzBm9GY";
   static constexpr const char* QueryKey = "z6KMJqLMr8fECuZHMFux2TqATnjC6aHP";
 
+  // What ToUnixTime counts from, as a clock on UTC shows it.
+  static inline const engine::DateTime UNIX_EPOCH{1970, 1, 1};
+
   // Whether the one attempt has been started.
   static bool IsRegistered();
   static std::optional<std::string> Referrer();
