@@ -6,6 +6,7 @@
 #include "engine/runtime/resources.h"
 #include "state/scene_flags.h"
 #include "state/server/server_key_get.h"
+#include "support/captured_log.h"
 #include "support/scene_test.h"
 
 namespace {
@@ -177,6 +178,15 @@ TEST_F(Ads, TwoRequestsAtOnceShowOneVideo) {
   EXPECT_EQ(std::tie(finished, rewards, ads.rewarded.shows), std::tuple(0, 1, 1));
 }
 
+TEST_F(Ads, AnInvokerMayGoWhileItsWaitIsOnAPoolThread) {
+  Preload();
+  AskForVideo();
+  AdShowManager::InitializeReset();
+  Preload();
+  Wait(12);
+  EXPECT_EQ(std::tie(finished, rewards, ads.rewarded.shows), std::tuple(0, 0, 0));
+}
+
 TEST_F(Ads, WithoutItsSettingsARequestEndsAtOnceAndTheNextResultAsksAgain) {
   ServerKeyGet::ServerCountInterstitialNotJP.Set(2);
   engine::Resources::Register<AdReward>("Ad/AdReward", nullptr);
@@ -224,7 +234,9 @@ TEST_F(Ads, TheBannerSpansTheSafeAreaAndComesBackAfterAFailureOrHiding) {
 }
 
 TEST_F(Ads, StartUpWaitsFiveSecondsAtMostForTheNetwork) {
+  const CapturedLog log;
   EXPECT_FALSE(engine::Launch(AdShowManager::InitializeSDK()).IsRunning());
+  EXPECT_THAT(log.lines, ElementsAre("Adapter: Scripted is initialized."));
   ads.starts = false;
   const engine::RoutineHandle start = engine::Launch(AdShowManager::InitializeSDK());
   Wait(4.8);

@@ -11,7 +11,8 @@ void AdInterstitial::Show(engine::Action finishAction) {
   if (!PrepareClient()) return Finish();
   // The ad on the screen ends this request too.
   if (Client()->AdStatus() == AdStatus::Show) return;
-  CheckDispAd(static_cast<int>(Spot())) ? InvokeAd(Finish) : Finish();
+  if (!CheckDispAd(static_cast<int>(Spot()))) return Finish();
+  InvokeAd(Finish);
 }
 
 bool AdInterstitial::CheckDispAd(int spot) const {

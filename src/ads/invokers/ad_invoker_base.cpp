@@ -1,5 +1,6 @@
 #include "ads/invokers/ad_invoker_base.h"
 
+#include <optional>
 #include <utility>
 
 #include "ads/ad_manager.h"
@@ -47,7 +48,7 @@ bool AdInvokerBase::PrepareClient() {
 
 void AdInvokerBase::InvokeAd(engine::Action failedAction) {
   CancelTokenSource();
-  failedAction_ = std::move(failedAction);
+  timeOutAction_ = std::move(failedAction);
   cancellation_ = std::stop_source();
   engine::Launch(ShowWhenLoaded(cancellation_.get_token()));
   engine::Launch(CheckTimeOut(cancellation_.get_token()));
@@ -55,13 +56,11 @@ void AdInvokerBase::InvokeAd(engine::Action failedAction) {
 
 void AdInvokerBase::CancelTokenSource() { cancellation_.request_stop(); }
 
-// The destructor cancels, so neither of these routines comes back to an invoker that is gone.
+// The destructor cancels, so none of these routines comes back to an invoker that is gone.
 Routine AdInvokerBase::ShowWhenLoaded(std::stop_token cancel) {
   try {
     adClient_->Load(*this);
-    do {
-      co_await NextFrame(cancel);
-    } while (adClient_->AdStatus() == AdStatus::Loading);
+    co_await WaitForLoad(cancel);
     co_await NextFrame(cancel);
 
     if (adClient_->AdStatus() == AdStatus::Loaded) {
@@ -75,6 +74,14 @@ Routine AdInvokerBase::ShowWhenLoaded(std::stop_token cancel) {
     Debug::Log("{} : 広告表示失敗。{}", Name(), error.what());
   }
   FailRequest();
+}
+
+// The pool thread only sets the wait up. The client is looked at on the main thread, from the next frame on.
+Routine AdInvokerBase::WaitForLoad(std::stop_token cancel) const {
+  const auto isLoading = [&] { return !cancel.stop_requested() && adClient_->AdStatus() == AdStatus::Loading; };
+  std::optional<Routine> wait;
+  co_await engine::OnPoolThread([&] { wait.emplace(engine::While(isLoading, cancel)); });
+  co_await std::move(*wait);
 }
 
 Routine AdInvokerBase::CheckTimeOut(std::stop_token cancel) {
@@ -96,7 +103,7 @@ Routine AdInvokerBase::CheckTimeOut(std::stop_token cancel) {
 void AdInvokerBase::FailRequest() {
   CancelTokenSource();
   if (adClient_) adClient_->Initialize();
-  if (const engine::Action failed = std::exchange(failedAction_, {})) failed();
+  if (const engine::Action failed = std::exchange(timeOutAction_, {})) failed();
 }
 
 std::string AdInvokerBase::Name() const { return engine::TypeName(typeid(*this)); }

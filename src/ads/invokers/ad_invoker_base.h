@@ -20,6 +20,8 @@ class AdInvokerBase : public IAdEvent {
   static constexpr float TimeOutSeconds = 10;
 
   Clients androidClients;
+  // Of another platform, and never drawn here.
+  Clients iosClients;
 
   ~AdInvokerBase() override { CancelTokenSource(); }
 
@@ -43,7 +45,8 @@ class AdInvokerBase : public IAdEvent {
 
  protected:
   AdInvokerBase() = default;
-  AdInvokerBase(const AdInvokerBase& settings) : IAdEvent(settings), androidClients(settings.androidClients) {}
+  AdInvokerBase(const AdInvokerBase& settings)
+      : IAdEvent(settings), androidClients(settings.androidClients), iosClients(settings.iosClients) {}
 
   AdSpot Spot() const { return adSpot_; }
   AdClientBase* Client() const { return adClient_; }
@@ -56,6 +59,7 @@ class AdInvokerBase : public IAdEvent {
 
  private:
   engine::Routine ShowWhenLoaded(std::stop_token cancel);
+  engine::Routine WaitForLoad(std::stop_token cancel) const;
   engine::Routine CheckTimeOut(std::stop_token cancel);
   // The end of every request that shows nothing.
   void FailRequest();
@@ -66,5 +70,6 @@ class AdInvokerBase : public IAdEvent {
   engine::Ref<AdClientBase> adClient_;
   // Ends both waits of the current request.
   std::stop_source cancellation_{std::nostopstate};
-  engine::Action failedAction_;
+  // Runs when the request times out, or fails in any other way.
+  engine::Action timeOutAction_;
 };
