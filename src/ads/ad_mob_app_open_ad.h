@@ -27,6 +27,8 @@ class AdMobAppOpenAd : public engine::Component {
   static constexpr int AdPresentSpan = 10;
 
   UnitId Android;
+  // Of another platform, and never asked for here.
+  UnitId iOS;
   bool isTest = false;
 
   // Takes the ad unit of the configuration.

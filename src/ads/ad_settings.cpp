@@ -11,7 +11,7 @@ namespace {
 template <class Invoker, class Client, class... Extra>
 void Register(const platform::Configuration::AdUnit& unit, Extra... extra) {
   const auto settings = std::make_shared<Invoker>();
-  settings->androidClients = {std::make_shared<Client>(AdUnit{unit.useTest, unit.test, unit.android}, extra...)};
+  settings->androidClients = {std::make_shared<Client>(AdUnit{unit}, extra...)};
   engine::Resources::Register(AdShowManager::SettingsPath(typeid(Invoker)), settings);
 }
 

@@ -83,10 +83,14 @@ void BuildBootScene() {
   AddLasting<ServerKeyGet, LoginTimer>("ServerKeyGet");
   AddLasting<UserDataSend, RewardFirstThrow>("StartReports");
   AddLasting<AnalyticsManager, ZV::GoogleAnalytics>("Measurement");
-  AddLasting<AdMobAppOpenAd, AdMobManager>("Ads");
+  engine::Object& ads = Lasting("Ads");
+  ads.Add<AdMobAppOpenAd>();
+  auto& admobManager = ads.Add<AdMobManager>();
 
   // Last, so that the stored settings have their starting values and the day is judged before it starts.
-  AddLoadingOverlay(engine::Object::Create("MainManager").Add<MainManager>());
+  auto& manager = engine::Object::Create("MainManager").Add<MainManager>();
+  manager.admobManager = admobManager;
+  AddLoadingOverlay(manager);
 }
 
 }  // namespace app

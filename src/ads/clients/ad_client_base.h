@@ -5,6 +5,7 @@
 
 #include "engine/runtime/signal.h"
 #include "engine/scene/ref.h"
+#include "platform/configuration.h"
 #include "platform/sdk/ad_sdk.h"
 
 enum class AdStatus { None, Loading, Loaded, LoadFailed, Show, Closed };
@@ -21,13 +22,8 @@ class IAdEvent : public engine::Entity {
 };
 
 // The names under which the network knows one place for ads.
-struct AdUnit {
-  bool useTest = false;
-  std::string test;
-  std::string android;
+struct AdUnit : platform::Configuration::AdUnit {
   std::string ios;
-
-  const std::string& Id() const { return useTest ? test : android; }
 };
 
 // One ad format of one network. It reports to whoever started its latest load, and to nobody after a reset: what the

@@ -32,6 +32,10 @@ void ReportRevenue(platform::Ad& ad, PaidType type) {
 
 }  // namespace
 
+AdMobManager::AdMobManager()
+    : Android_Banner(platform::GetConfiguration().adUnits.banner.Id()),
+      Android_Interstitial(platform::GetConfiguration().adUnits.interstitial.Id()) {}
+
 int AdMobManager::ResultInterstitialMax() {
   return ForUser(ServerKeyGet::ServerCountInterstitialJP, ServerKeyGet::ServerCountInterstitialNotJP);
 }

@@ -34,7 +34,24 @@ class AdMobManager : public engine::Component {
   std::string Android_Interstitial;
   bool initializeInterstitial = false;
   engine::Action interstitialClosedAction;
+  // A cover, which is hidden when the interstitial closes.
   engine::Ref<engine::Object> loadingBack;
+
+  // The manager itself uses none of these: they are kept for whoever acts on the requests, and for another platform.
+  static inline bool LoadingFlg = false;
+  static inline float LoadingTimer = 1;
+  static inline float LoadingSetTime = 1;
+  engine::Ref<engine::Object> loadingImage;
+  float intestitialTimer = 1;
+  std::string nendApiKey;
+  std::string nendSpotId;
+  std::string ios_Banner;
+  std::string ios_Interstitial;
+  std::string nend_ios_ApiKey;
+  std::string nend_ios_SpotId;
+
+  // Takes the ad units of the configuration.
+  AdMobManager();
 
   // An index, each as likely as its weight.
   static int OneChoose(std::span<const float> probs);

@@ -15,6 +15,13 @@ class AdmobVideoMediationManager : public engine::Component {
   std::string adUnitId;
   engine::Action rewardedAction;
 
+  // Settings of a mediated network and of another platform, which no load here carries.
+  std::string APP_ID;
+  std::string ZONE_ID_ONE;
+  std::string adUnitId_iOS;
+  std::string APP_ID_iOS;
+  std::string ZONE_ID_ONE_iOS;
+
   void SetAction(engine::Action action) { rewardedAction = std::move(action); }
   // Does nothing without a video that can be shown.
   void Show();

@@ -10,6 +10,8 @@ class GoogleMobileAdScript : public engine::Component {
  public:
   static inline engine::Ref<GoogleMobileAdScript> instance;
 
+  int bannerViewCount = 0;
+
   static const std::string& AdMobMediationID() { return platform::GetConfiguration().adUnits.banner.Id(); }
   static const std::string& AdMobInterstitialID() { return platform::GetConfiguration().adUnits.interstitial.Id(); }
 };

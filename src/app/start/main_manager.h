@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "ads/legacy/ad_controller.h"
+#include "ads/older/ad_mob_manager.h"
 #include "framework/android/utility.h"
 #include "framework/base/singleton.h"
 #include "online/service/answers.h"
@@ -27,6 +28,7 @@ class MainManager : public MainManagerBase {
 
   engine::Ref<engine::Object> loadingBack;
   engine::Ref<engine::Object> loadingImage;
+  engine::Ref<AdMobManager> admobManager;
   // The boot scene sets neither: the game's own interstitials go through AdShowManager.
   engine::Ref<AdController> interstitial;
   engine::Ref<AdController> interstitialStage;
