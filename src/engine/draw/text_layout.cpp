@@ -16,6 +16,7 @@ constexpr float OpticalMiddle = 0.37f;  // Above the baseline: the middle of cap
 constexpr float InkAbove = 1.15f;
 constexpr float InkBelow = 0.35f;
 constexpr float InkBeside = 0.25f;
+constexpr float BalanceStep = 0.25f;
 
 // In design pixels.
 constexpr float Slack = 0.01f;  // A box made to a text's measure must hold it in spite of rounding.
@@ -150,6 +151,7 @@ class Typesetter {
       wrapping = Wrap();
     }
     layout_.overflows = !Fits(wrapping);
+    if (style_.wrap && style_.align == Align::Center && !layout_.overflows) wrapping = Balanced(std::move(wrapping));
 
     std::size_t count = wrapping.lines.size();
     while (style_.ellipsis && count > 1 && Height(count) > box_.y + Slack) --count;
@@ -168,6 +170,21 @@ class Typesetter {
   float Height(std::size_t lines) const { return ((lines - 1) * style_.lineSpacing + LineHeight) * Em(); }
 
   Wrapping Wrap() const { return measured_.Wrap(style_.wrap ? Room() : std::numeric_limits<float>::infinity()); }
+
+  // The narrowest wrapping with no more lines, which leaves no word alone on the last.
+  Wrapping Balanced(Wrapping wrapping) const {
+    if (wrapping.lines.size() < 2 || wrapping.splitsWord) return wrapping;
+    for (float tooNarrow = 0; wrapping.width - tooNarrow > BalanceStep;) {
+      const float width = (tooNarrow + wrapping.width) / 2;
+      Wrapping narrower = measured_.Wrap(width);
+      if (narrower.lines.size() > wrapping.lines.size() || narrower.splitsWord || narrower.width > width) {
+        tooNarrow = width;
+      } else {
+        wrapping = std::move(narrower);
+      }
+    }
+    return wrapping;
+  }
 
   bool Fits(const Wrapping& wrapping) const {
     return wrapping.width <= Room() && Height(wrapping.lines.size()) <= box_.y + Slack;
