@@ -45,7 +45,7 @@ TEST_F(Hints, AVideoEarnsOneAtTheFirstStartWhileTheClockStandsStill) {
   EXPECT_EQ(BoardManager::Instance()->board->hints[Block]->hintText->text, "1");
 
   PlaceStones({Block});
-  EXPECT_EQ(Label("TurnText"), "Black: your turn");
+  EXPECT_EQ(Label("TurnText"), "Black’s turn");
   EXPECT_FALSE(IsShown("Marks/Hint"));
 }
 

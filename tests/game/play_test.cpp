@@ -177,7 +177,7 @@ TEST_F(Playing, AForbiddenMoveIsRefusedWhereTheRuleSaysSo) {
     StartGame({.rule = rule, .twoPlayers = true});
     PlaceStones(BeforeDoubleThree);
     PlaceStones({{9, 7}});
-    EXPECT_EQ(Label("TurnText"), isRefused ? "Black: your turn" : "White: your turn");
+    EXPECT_EQ(Label("TurnText"), isRefused ? "Black’s turn" : "White’s turn");
     ASSERT_EQ(IsShown("ForbiddenParent"), isRefused);
     if (!isRefused) continue;
     EXPECT_EQ(Label("ForbiddenText"), "三三");

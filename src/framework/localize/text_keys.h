@@ -151,6 +151,8 @@ inline constexpr LocalizeManager::KEY Versus{301};
 inline constexpr LocalizeManager::KEY WhoIsAhead{302};
 inline constexpr LocalizeManager::KEY BlackTurnPrefix{303};
 inline constexpr LocalizeManager::KEY WhiteTurnPrefix{304};
+inline constexpr LocalizeManager::KEY BlacksTurn{700};
+inline constexpr LocalizeManager::KEY WhitesTurn{701};
 inline constexpr LocalizeManager::KEY PersonsTurn{305};
 inline constexpr LocalizeManager::KEY ComputersTurn{306};
 inline constexpr LocalizeManager::KEY TurnSuffix{307};

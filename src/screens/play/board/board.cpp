@@ -3,6 +3,7 @@
 #include "screens/play/board/board_manager.h"
 #include "screens/play/board/cell.h"
 #include "screens/play/board/chain_calculator.h"
+#include "screens/play/board/openings.h"
 #include "screens/play/flow/ai_manager.h"
 #include "screens/play/flow/game_manager.h"
 #include "ui/sound/sound_manager.h"
@@ -83,6 +84,7 @@ void Board::MarkUnmovablePoints(int moveCount) {
 void Board::ShowMoveLog() {
   // It would lie under the last number.
   UnshowLatestMark();
+  unmovableMarks->SetWindow(std::nullopt);
   int number = 0;
   for (const IntVector2 point : BoardManager::Instance()->cells.GetMoveLog()) {
     auto& label = *Place(*templates.moveOrder, *layers.marks, point).Child("Text")->Get<engine::Text>();
@@ -120,5 +122,8 @@ Object& Board::Place(const Object& original, Object& layer, IntVector2 point) co
 // A label is wider than a cell and rises from it, so near an edge it starts further in.
 Object& Board::PlaceLabel(const Object& original, IntVector2 point) const {
   constexpr int Room = 2, Last = BoardSize - 1 - Room;
+  // In the opening it starts above the few points that the next stone may take.
+  constexpr int AboveOpening = Centre.y + 3;
+  if (BoardManager::Instance()->GetMoveCount() < Openings::StoneCount) point.y = AboveOpening;
   return Place(original, *layers.effects, {std::clamp(point.x, 1, Last), std::min(point.y, Last)});
 }

@@ -22,7 +22,8 @@ void BuildPlayers(ui::Area first, Object& second, PlayHud& hud) {
   constexpr float StoneSize = 26, StoneGap = 9, BarHeight = 10;
   hud.blackIcon = ui::Stone(first.CutLeft(StoneSize, StoneGap), "BlackIcon", true, StoneSize).Owner();
   hud.whiteIcon = ui::Stone(first.CutRight(StoneSize, StoneGap), "WhiteIcon", false, StoneSize).Owner();
-  hud.playerText = ui::Label(first, "PlayerText", Key::You, theme::Title.Left());
+  const ui::Words player = EnemyConfigHolder::Instance()->PlayWithPlayer() ? ui::Words("Player") : ui::Words(Key::You);
+  hud.playerText = ui::Label(first, "PlayerText", player, theme::Title.Left());
   hud.opponentText = ui::Label(first, "OpponentText", "", theme::Title.Right());
   hud.opponentLocalizeText = ui::Phrase(second, "OpponentWord", Key::Versus);
 
@@ -56,15 +57,18 @@ Object& FloatingCard(const ui::Area& area, std::string name, Color color, const 
   return card;
 }
 
-void BuildStartEffect(const ui::Area& area) {
-  const auto banner = [&](std::string name, const ui::Words& words) -> Object& {
+void BuildStartEffect(const ui::Area& gameArea, const ui::Area& puzzleArea, ResultScreen& screen) {
+  const auto banner = [](const ui::Area& area, std::string name, const ui::Words& words) -> Object& {
     Object& card = FloatingCard(area, std::move(name), theme::Ink, "Start");
     ui::Label(ui::Area(card).Inset(theme::Gap, 0), "Text", words, theme::Numeral.In(theme::Card));
     return card;
   };
-  auto& decision = area.parent->AddChild("StartEffect").Add<StartEffectDecision>();
-  decision.starteffect = banner("GameStart", Key::GameBegins);
-  decision.starteffect_d = banner("PuzzleStart", Key::PuzzleBegins);
+  auto& decision = gameArea.parent->AddChild("StartEffect").Add<StartEffectDecision>();
+  decision.starteffect = banner(gameArea, "GameStart", Key::GameBegins);
+  // It leaves with the turn line that it lies on, when the puzzle is decided.
+  Object& holder = ui::Node(puzzleArea, "PuzzleStartHolder");
+  screen.playControls.emplace_back(holder);
+  decision.starteffect_d = banner(holder, "PuzzleStart", Key::PuzzleBegins);
 }
 
 Object& BuildOpeningPanel(const ui::Area& area, OpeningPanel& panel) {
@@ -126,9 +130,11 @@ void BuildTurnLine(ui::Area area, GameManager& game) {
   clock.Add<TimeAnimation>();
 
   auto& turn = ui::Label(area, "TurnText", "", theme::Title.Left()).Owner().Add<Play::TurnText>();
-  turn.blackTurnTextPrefixT = ui::Phrase(line, "BlackWord", Key::BlackTurnPrefix);
-  turn.whiteTurnTextPrefixT = ui::Phrase(line, "WhiteWord", Key::WhiteTurnPrefix);
-  turn.playerTextT = ui::Phrase(line, "PersonWord", Key::PersonsTurn);
+  // Between two people nobody is "you": the colour says whose turn it is.
+  const bool byColor = !GameManager::StageMode && EnemyConfigHolder::Instance()->PlayWithPlayer();
+  turn.blackTurnTextPrefixT = ui::Phrase(line, "BlackWord", byColor ? Key::BlacksTurn : Key::BlackTurnPrefix);
+  turn.whiteTurnTextPrefixT = ui::Phrase(line, "WhiteWord", byColor ? Key::WhitesTurn : Key::WhiteTurnPrefix);
+  turn.playerTextT = ui::Phrase(line, "PersonWord", byColor ? ui::Words("") : ui::Words(Key::PersonsTurn));
   turn.aiTextT = ui::Phrase(line, "ComputerWord", Key::ComputersTurn);
   turn.textSuffixT = ui::Phrase(line, "TurnWord", Key::TurnSuffix);
 }
@@ -136,10 +142,11 @@ void BuildTurnLine(ui::Area area, GameManager& game) {
 // All of them stay clear of the five middle rows, where a game begins.
 void BuildNotices(const ui::Area& boardArea, GameManager& game) {
   const ui::Area top = ui::Area(boardArea).CutTop(150);
-  BuildStartEffect(top.Centered(260, 64));
+  // A puzzle's stones, and those that make a move forbidden, can be anywhere.
+  const ui::Area overTurnLine = ui::Area(boardArea).CutTop(48).Inset(theme::Margin, 0).Moved(0, -48);
+  BuildStartEffect(top.Centered(260, 64), overTurnLine, *game.resultScreen);
   game.hud->jukeiParent = BuildOpeningPanel(top.Centered(320, 124).Moved(0, 6), *game.openingPanel);
-  // Over the turn line, so as to hide none of the stones that make the move forbidden.
-  BuildForbiddenNotice(ui::Area(boardArea).CutTop(48).Inset(theme::Margin, 0).Moved(0, -48), *game.hud);
+  BuildForbiddenNotice(overTurnLine, *game.hud);
 }
 
 void BuildDebugViews(const ui::Area& boardArea, GameManager& game) {

@@ -105,9 +105,16 @@ void BuildPuzzleResult(ui::Area inside, GameManager& game) {
 
   const auto columns = inside.CutTop(theme::ButtonHeight, 6).Columns<3>();
   dialog.boardStageButton = ViewBoardButton(columns[0], game);
-  dialog.resultStageRetryButton = ui::Button(columns[1], "RetryButton", Key::RetryPuzzle)
-                                      .OnClick(sheet.Add<SceneChanger>(), &SceneChanger::ChangeScene, "Play")
-                                      .object;
+  Object& retry = ui::Node(columns[1], "RetryParent");
+  auto& changer = sheet.Add<SceneChanger>();
+  const auto retries = [&](const ui::ButtonView& button) -> Object& {
+    return button.OnClick(changer, &SceneChanger::ChangeScene, "Play").object;
+  };
+  dialog.resultStageRetryButton = retry;
+  dialog.quietRetry = retries(ui::Button(retry, "RetryButton", Key::RetryPuzzle));
+  // As wide as it will be when it is shown.
+  const ui::Area wide = ui::Area(retry).Centered(StageResultDialog::SharedRowWidth, theme::ButtonHeight);
+  dialog.mainRetry = retries(ui::PrimaryButton(wide, "RetryButton", Key::RetryPuzzle));
   Object& next = ui::Node(columns[2], "NextParent");
   ui::PrimaryButton(next, "NextButton", Key::NextPuzzle).OnClick(*game.stageJudge, &StageJudge::StageModeNextButton);
   dialog.resultStageNextButton = next;

@@ -10,12 +10,12 @@ void StageResultDialog::ShowCleared(int stage, float seconds, int bestSeconds, b
 }
 
 void StageResultDialog::ShowFailed(int stage) {
-  constexpr float Offset = 80, Width = 148;
+  constexpr float Offset = 80;
   ShowVerdict(stage, false);
   // The two buttons that are left share the row.
   resultStageRetryButton->localPosition.x = Offset;
   boardStageButton->localPosition.x = -Offset;
-  resultStageRetryButton->size.x = boardStageButton->size.x = Width;
+  boardStageButton->size.x = SharedRowWidth;
 }
 
 void StageResultDialog::ShowVerdict(int stage, bool clear) {
@@ -24,6 +24,8 @@ void StageResultDialog::ShowVerdict(int stage, bool clear) {
   resultStageImageLose->SetActive(!clear);
   resultStageTimeText->Owner().Parent()->SetActive(clear);
   resultStageNextButton->SetActive(clear);
+  quietRetry->SetActive(clear);
+  mainRetry->SetActive(!clear);
 }
 
 std::string StageResultDialog::GetTimeString(float time, bool result) {

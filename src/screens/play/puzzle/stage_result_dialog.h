@@ -11,6 +11,10 @@ class StageResultDialog : public engine::Component {
   engine::Ref<engine::Object> resultStageImageWin, resultStageImageLose;
   engine::Ref<engine::Object> resultStageRetryButton, resultStageNextButton, resultStageNextButtonFilter;
   engine::Ref<engine::Object> boardStageButton;
+  // The retry button's two looks: after a failure it is the main action.
+  engine::Ref<engine::Object> quietRetry, mainRetry;
+
+  static constexpr float SharedRowWidth = 150;
 
   void ShowCleared(int stage, float seconds, int bestSeconds, bool hasNext);
   void ShowFailed(int stage);
