@@ -120,8 +120,9 @@ TEST_F(Gallery, DISABLED_Prompts) {
 }
 
 TEST_F(Gallery, DISABLED_AGameThatIsWon) {
+  constexpr int MiddleGame = 16;
   Begin();
-  StartGame({.level = 4});
+  StartGame({.level = 5});
   Picture("start", 0.3);
   PlaceStones({{7, 7}});
   WaitForTurn();
@@ -131,7 +132,7 @@ TEST_F(Gallery, DISABLED_AGameThatIsWon) {
 
   const auto champion = MakeComputerPlayer(MaxComputerLevel);
   const Cells& cells = BoardManager::Instance()->cells;
-  for (WaitForTurn(); BoardManager::Instance()->GetMoveCount() < 14; WaitForTurn()) {
+  for (WaitForTurn(); BoardManager::Instance()->GetMoveCount() < MiddleGame; WaitForTurn()) {
     PlaceStones({champion->Decide(cells, cells.SideToMove())});
   }
   PictureOfDialog("undo", "UndoButton");
@@ -141,7 +142,6 @@ TEST_F(Gallery, DISABLED_AGameThatIsWon) {
   Wait(10);
   Tap("RewardedCard/ContinueButton");
   WaitForOutside([&] { return IsShown("Marks/Hint"); });
-  TapPoint(champion->Decide(cells, cells.SideToMove()));
   Picture("play");
 
   PlayUntilWon();
@@ -193,6 +193,7 @@ TEST_F(Gallery, DISABLED_Puzzles) {
     WaitFor("ResultStageImageWin");
   }
   Open("StageSelect");
+  Wheel({0, 0}, 50);
   Picture("puzzles");
   Visit("Stage5", "Play");
   Picture("puzzle-start", 0.3);

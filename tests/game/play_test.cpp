@@ -320,6 +320,7 @@ TEST_F(Playing, EveryTextFitsInEveryLanguage) {
     StartGame({.seconds = 3});
     WaitFor("ResultBar");
     check();
+    EXPECT_EQ(Veiled(), 0);
     Tap("BoardButton");
     check();
   });

@@ -40,7 +40,7 @@ TEST_P(PuzzleOfEachDifficulty, IsFailedByAQuietMoveAndClearedByItsAnswer) {
   EXPECT_FALSE(IsShown("StageAnswerText") || IsShown("UndoButton") || IsShown("HintButton"));
   PlaceStones({{0, 0}});
   EXPECT_TRUE(IsShown("ResultStageImageLose"));
-  EXPECT_FALSE(IsShown("NextButton"));
+  EXPECT_FALSE(IsShown("NextButton") || IsShown("PuzzleStart"));
   EXPECT_EQ(Report(), std::to_string(difficulty) + " 1 1");
   EXPECT_EQ(SaveData::StageClear(), 0);
 

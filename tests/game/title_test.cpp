@@ -96,6 +96,7 @@ TEST_F(Game, TheHelpsPagesGoRound) {
   Tap("HelpButton");
   Frames();
   EXPECT_EQ(Label("HelpPage"), "Five in a row wins");
+  EXPECT_FALSE(CanTap("AccountButton"));
   Tap("PreviousButton");
   EXPECT_EQ(Label("PageText"), "8/8");
   EXPECT_EQ(Label("HelpPage"), "Ways to play");

@@ -121,9 +121,11 @@ void BuildTitleScene() {
   AddMenu(menu, title);
   const auto links = menu.CutTop(theme::TouchSize).Columns<2>();
   const ui::ButtonView help = ui::LinkButton(links[0], "HelpButton", Key::HowToPlay, theme::Strong.In(theme::Accent));
+  // Its place is taken now, so that the help covers it.
+  Object& accountLink = ui::Node(links[1], "AccountLink");
 
   Object& helpScreen = AddHelpScreen(page);
   help.OnClick(helpScreen, &Object::SetActive, true);
   title.exitDialog = AddExitDialog(page);
-  AddTitlePrompts(page, links[1], {helpScreen, title.exitDialog});
+  AddTitlePrompts(page, accountLink, {helpScreen, title.exitDialog});
 }

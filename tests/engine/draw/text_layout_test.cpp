@@ -38,8 +38,13 @@ TEST(TextLayout, BreaksLinesAsEachLanguageDoes) {
       {"a\xFF\xE4\xBA", 100, {"a\uFFFD\uFFFD"}},
       {"", 100, {""}},
   };
-  for (const auto& [text, width, lines] : cases) EXPECT_EQ(LinesOf(LayOutText(text, {Ten}, {width, 100})), lines);
+  for (const auto& [text, width, lines] : cases)
+    EXPECT_EQ(LinesOf(LayOutText(text, {Ten, Align::Left}, {width, 100})), lines);
   EXPECT_THAT(UnbreakablePieces("a\xE4 五、目\xF0"), ElementsAre("a\xE4 ", "五、", "目", "\xF0"));
+}
+
+TEST(TextLayout, CentredLinesAreBalanced) {
+  EXPECT_THAT(LinesOf(LayOutText("一二三四五六", {Ten, Align::Center}, {50, 100})), ElementsAre("一二三", "四五六"));
 }
 
 TEST(TextLayout, BestFitTakesTheLargestSizeThatFits) {
