@@ -12,8 +12,8 @@ constexpr const char* Loopback = "127.0.0.1";
 // Every answer is at hand, so one is enough.
 constexpr std::size_t Workers = 1;
 constexpr std::size_t MaxRequestBytes = std::size_t{1} << 20;
-// How long a silent client can hold the worker, and with it the end of the program.
-constexpr time_t PatienceSeconds = 1;
+// How long a silent client can hold the worker. The game is silent while a frame stalls, and hangs up before it ends.
+constexpr time_t PatienceSeconds = 10;
 
 }  // namespace
 
@@ -38,7 +38,8 @@ LoopbackHost::LoopbackHost(Handler handler) : server_(std::make_unique<httplib::
 
   server_->new_task_queue = [] { return new httplib::ThreadPool(Workers); };
   // The library's default would let another program share the port.
-  server_->set_socket_options([](socket_t) {});
+  const auto listening = std::make_shared<socket_t>(INVALID_SOCKET);
+  server_->set_socket_options([listening](socket_t socket) { *listening = socket; });
   server_->set_tcp_nodelay(true);
   // An idle connection would hold the worker.
   server_->set_keep_alive_max_count(1);
@@ -48,6 +49,8 @@ LoopbackHost::LoopbackHost(Handler handler) : server_(std::make_unique<httplib::
 
   const int port = server_->bind_to_any_port(Loopback);
   if (port < 0) throw std::runtime_error("the local server can't listen on the loopback address");
+  // The library's backlog of five is shorter than the game's first burst of requests.
+  listen(*listening, SOMAXCONN);
   address_ = fmt::format("http://{}:{}", Loopback, port);
   listener_ = std::jthread([this] {
     server_->listen_after_bind();

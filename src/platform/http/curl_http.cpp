@@ -123,7 +123,12 @@ class CurlHttp::Request final : public HttpRequest {
 
 void CurlHttp::Transfers::Advance() {
   int count = 0;
-  curl_multi_perform(multi_, &count);
+  // A connection that is ready at once gets its request at once: the next frame may be long in coming.
+  constexpr int MostRounds = 3;
+  for (int round = 0, ready = 1; round < MostRounds && ready > 0; ++round) {
+    curl_multi_perform(multi_, &count);
+    curl_multi_poll(multi_, nullptr, 0, /*timeout_ms=*/0, &ready);
+  }
   while (const CURLMsg* message = curl_multi_info_read(multi_, &count)) {
     if (message->msg != CURLMSG_DONE) continue;
     void* request = nullptr;
