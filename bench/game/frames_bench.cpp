@@ -29,6 +29,17 @@ FrameTimes FullBoard(Session& game) {
   });
 }
 
+// A board with one point left grows by half and shrinks again.
+FrameTimes ZoomingBoard(Session& game) {
+  game.PlayTwoPeople(PointCount - 1);
+  return game.TimeFrames([&] {
+    for (int tap = 0; tap < 12; ++tap) {
+      game.Tap("ZoomButton");
+      game.Wait(0.5);
+    }
+  });
+}
+
 // From end to end of a page of cleared puzzles, without a rest.
 FrameTimes ScrollingTiles(Session& game) {
   SaveData::SetStageClear(99);
@@ -87,6 +98,7 @@ void Once(benchmark::internal::Benchmark* benchmark) { benchmark->Iterations(1)-
 
 BENCHMARK_CAPTURE(Frames, Title, Title)->Apply(Once);
 BENCHMARK_CAPTURE(Frames, FullBoard, FullBoard)->Apply(Once);
+BENCHMARK_CAPTURE(Frames, ZoomingBoard, ZoomingBoard)->Apply(Once);
 BENCHMARK_CAPTURE(Frames, ScrollingTiles, ScrollingTiles)->Apply(Once);
 BENCHMARK_CAPTURE(Frames, ReplayGraph, ReplayGraph)->Apply(Once);
 BENCHMARK_CAPTURE(Frames, ComputerThinking, ComputerThinking)->Apply(Once);

@@ -1,5 +1,6 @@
 #include "game/session.h"
 
+#include <span>
 #include <thread>
 
 #include "core/text/kifu_record.h"
@@ -66,14 +67,19 @@ void Session::StartGameAgainstLevel(int level) {
   WaitUntil([] { return GameManager::Instance()->running; });
 }
 
-void Session::PlayToADraw() {
+void Session::PlayTwoPeople(std::size_t stones) {
   SaveData::Player.Set(1);
   Open("Play");
   WaitUntil([] { return GameManager::Instance()->running; });
-  for (const IntVector2 point : DrawnGame()) {
+  const std::vector<IntVector2> moves = DrawnGame();
+  for (const IntVector2 point : std::span(moves).first(stones)) {
     BoardManager::Instance()->Move(point);
     Frames(2);
   }
+}
+
+void Session::PlayToADraw() {
+  PlayTwoPeople(PointCount);
   Wait(4);
   if (IsShown("InterstitialCard")) Tap("InterstitialCard/ContinueButton");
   WaitFor("ResultBar");

@@ -23,7 +23,9 @@ class Session final : public Player {
   // Goes to a scene directly.
   void Open(std::string_view scene);
   void StartGameAgainstLevel(int level);
-  // Leaves two people at the result of a game that has filled the board.
+  // The first moves of a game that would fill the board.
+  void PlayTwoPeople(std::size_t stones);
+  // All of them, up to the result.
   void PlayToADraw();
   // The same game, in the replay scene and before its first move.
   void OpenReplayOfADraw();

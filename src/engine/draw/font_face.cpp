@@ -73,6 +73,31 @@ class FontFile {
   unsigned glyphsRead_ = 0;
 };
 
+// FreeType's view of a face, which takes milliseconds and a megabyte to open.
+struct Outlines {
+  // Null when they can't be read. The faces of a collection that differ only in their choice of glyphs share one.
+  static std::shared_ptr<Outlines> Of(const FontFile& file, hb_face_t& face) {
+    static std::map<const char*, std::shared_ptr<Outlines>> byTable;
+    const Owned<hb_blob_t, hb_blob_destroy> table(hb_face_reference_table(&face, HB_TAG('C', 'F', 'F', ' ')));
+    const char* address = hb_blob_get_data(table.get(), nullptr);
+    if (address && byTable.contains(address)) return byTable[address];
+
+    auto outlines = std::make_shared<Outlines>();
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0) return nullptr;
+    outlines->library.reset(library);
+    if (FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(file.Bytes().data()), file.Bytes().size(),
+                           hb_face_get_index(&face), &outlines->face) != 0) {
+      return nullptr;
+    }
+    return byTable[address] = outlines;
+  }
+
+  Owned<FT_LibraryRec_, FT_Done_FreeType> library;
+  FT_Face face = nullptr;  // The library's.
+  FT_F26Dot6 size = 0;
+};
+
 // These fonts raise the ellipsis to the middle of the line, as Chinese and Japanese do. After Latin text it belongs on
 // the baseline, and is set as three full stops.
 void AddText(hb_buffer_t& buffer, std::string_view text) {
@@ -109,9 +134,7 @@ struct FontFace::Handles {
   Owned<hb_font_t, hb_font_destroy> shaper;
   hb_language_t language = nullptr;
   float emsPerUnit = 0;
-  Owned<FT_LibraryRec_, FT_Done_FreeType> library;
-  FT_Face outlines = nullptr;  // The library's.
-  FT_F26Dot6 size = 0;
+  std::shared_ptr<Outlines> outlines;
 };
 
 FontFace& FontFace::For(const Font& font, Script script) {
@@ -129,16 +152,14 @@ FontFace::FontFace(const Font& font, Script script) : handles_(std::make_unique<
   Handles& own = *handles_;
   const std::shared_ptr<FontFile> file = FontFile::At(location->file);
   const std::span<const char> bytes = file->Bytes();
-  FT_Library library = nullptr;
-  if (FT_Init_FreeType(&library) == 0) own.library.reset(library);
-  if (!library || FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes.data()), bytes.size(),
-                                     location->index, &own.outlines) != 0) {
-    Log(LogLevel::Warning, fmt::format("the font {} can't be read", location->file));
-    return;
-  }
   const Owned<hb_blob_t, hb_blob_destroy> blob(
       hb_blob_create(bytes.data(), bytes.size(), HB_MEMORY_MODE_READONLY, nullptr, nullptr));
   const Owned<hb_face_t, hb_face_destroy> face(hb_face_create(blob.get(), location->index));
+  own.outlines = Outlines::Of(*file, *face);
+  if (!own.outlines) {
+    Log(LogLevel::Warning, fmt::format("the font {} can't be read", location->file));
+    return;
+  }
   own.file = file;
   own.shaper.reset(hb_font_create(face.get()));
   own.language = hb_language_from_string(names.language, -1);
@@ -171,10 +192,10 @@ std::vector<FontFace::ShapedGlyph> FontFace::Shape(std::string_view text) const 
 
 Bitmap FontFace::Rasterize(std::uint32_t glyph, float pixelsPerEm, float shift, bool hinted) {
   if (!handles_->file) return Bitmap();
-  FT_Face face = handles_->outlines;
+  FT_Face face = handles_->outlines->face;
   const FT_F26Dot6 size = std::lround(pixelsPerEm * FixedOne);
-  if (size != handles_->size && FT_Set_Char_Size(face, 0, size, 0, 0) != 0) return Bitmap();
-  handles_->size = size;
+  if (size != handles_->outlines->size && FT_Set_Char_Size(face, 0, size, 0, 0) != 0) return Bitmap();
+  handles_->outlines->size = size;
   const FT_Int32 hinting = hinted ? FT_LOAD_TARGET_LIGHT : FT_LOAD_NO_HINTING;
   if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_BITMAP | hinting) != 0) return Bitmap();
   handles_->file->NoteGlyphRead();

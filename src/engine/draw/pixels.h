@@ -76,7 +76,8 @@ class Bitmap {
   // Where its top left corner lies from the point that it is drawn at: a glyph hangs from its baseline.
   int left = 0;
   int top = 0;
-  bool opaque = false;
+  // Rows that hide all that is behind them, and so can be copied. Empty for a glyph.
+  std::vector<bool> opaqueRows;
 
  private:
   PixelSize size_;

@@ -70,9 +70,8 @@ Bitmap Rasterize(const Texture& texture, PixelSize size) {
              !all.IsEmpty() && std::ssize(texture.pixels) >= all.Area()) {
     Resample(texture, bitmap);
   }
-  bitmap.opaque = true;
-  for (int y = 0; y < size.height && bitmap.opaque; ++y) {
-    bitmap.opaque = std::all_of(bitmap.Row(y), bitmap.Row(y) + size.width, IsOpaque);
+  for (int y = 0; y < size.height; ++y) {
+    bitmap.opaqueRows.push_back(std::all_of(bitmap.Row(y), bitmap.Row(y) + size.width, IsOpaque));
   }
   return bitmap;
 }

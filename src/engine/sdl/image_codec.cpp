@@ -36,6 +36,14 @@ void Copy(SDL_Surface& image, const Surface& surface, bool keepAlpha) {
   }
 }
 
+// SDL shares one counted description of each pixel format among all surfaces. While these are held, a thread that
+// draws never frees what another has made.
+void HoldPixelFormats() {
+  using Format = std::unique_ptr<SDL_PixelFormat, decltype(&SDL_FreeFormat)>;
+  static const Format drawn(SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32), SDL_FreeFormat);
+  static const Format kept(SDL_AllocFormat(SDL_PIXELFORMAT_ARGB8888), SDL_FreeFormat);
+}
+
 }  // namespace
 
 std::optional<DecodedImage> DecodeImage(std::span<const std::uint8_t> bytes, bool keepAlpha) {
@@ -49,6 +57,7 @@ std::optional<DecodedImage> DecodeImage(std::span<const std::uint8_t> bytes, boo
 }
 
 void DrawSvg(std::string_view document, const Surface& surface) {
+  HoldPixelFormats();
   const Stream stream = StreamOver(document.data(), document.size());
   const SdlPtr<SDL_Surface> image(stream ? IMG_LoadSVG_RW(stream.get()) : nullptr);
   if (image) Copy(*image, surface, true);

@@ -4,6 +4,7 @@
 #include <limits>
 #include <numbers>
 #include <random>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -192,6 +193,20 @@ TEST(Compositor, AZoomRasterisesLittleAndEndsSharp) {
   screen.Draw(frameAt(1.5f));
   EXPECT_EQ(LargestDifference(screen.pixels, TestScreen::Showing(frameAt(1.5f))), 0);
   EXPECT_TRUE(screen.Draw(frameAt(1.5f)).empty());
+}
+
+TEST(Compositor, ALargePictureIsSharpenedByAnotherThread) {
+  const Figure picture = PictureFigure{{400, 400}, Disc()};
+  const std::vector zoomed{White(picture, Placed({0, 0}, 1.5f))};
+  TestScreen screen;
+  screen.Draw({White(picture, Placed({0, 0}))});
+  screen.Draw(zoomed);
+  screen.Draw(zoomed);
+  EXPECT_GT(LargestDifference(screen.pixels, TestScreen::Showing(zoomed)), 0);
+
+  while (!screen.Draw(zoomed).empty()) std::this_thread::yield();
+  EXPECT_EQ(LargestDifference(screen.pixels, TestScreen::Showing(zoomed)), 0);
+  EXPECT_EQ(screen.compositor.Pictures().AddedCount(), 2u);
 }
 
 TEST(Compositor, WildNumbersStayInsideTheClip) {

@@ -10,9 +10,10 @@ void PaintBitmap(const Surface& surface, const Bitmap& bitmap, int x, int y, Pix
   const int top = y + bitmap.top;
   const PixelRect area = surface.clip.Intersection({left, top, left + bitmap.Size().width, top + bitmap.Size().height});
   if (area.IsEmpty()) return;
+  const bool mayCopy = tint == OpaqueWhite && !bitmap.opaqueRows.empty();
   for (int row = area.top; row < area.bottom; ++row) {
     const Pixel* source = bitmap.Row(row - top) + (area.left - left);
-    if (bitmap.opaque && tint == OpaqueWhite) {
+    if (mayCopy && bitmap.opaqueRows[row - top]) {
       std::copy_n(source, area.Width(), surface.At(area.left, row));
     } else {
       BlendPixels(surface.At(area.left, row), area.Width(), source, tint);

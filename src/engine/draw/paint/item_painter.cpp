@@ -1,6 +1,7 @@
 #include "engine/draw/paint/item_painter.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/draw/font_face.h"
 #include "engine/draw/paint/bitmap_painter.h"
@@ -15,6 +16,9 @@ namespace {
 // In pixels. Anything larger is stretched from a bitmap of this size.
 constexpr int LargestPicture = 4096;
 constexpr float LargestEm = 512;
+
+// In pixels. Rasterising more would take a good part of a frame.
+constexpr int LargestQuickArea = 300 * 300;
 
 constexpr int GlyphShifts = 4;  // Glyphs are placed to a quarter of a pixel,
 constexpr int EmSteps = 16;     // and sized to a sixteenth.
@@ -84,10 +88,32 @@ ItemPainter::Finish ItemPainter::Paint(const Surface& surface, const DrawItem& i
 }
 
 void ItemPainter::EndFrame(PixelSize screen) {
+  if (pending_ && pending_->bitmap.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    PendingPicture done = *std::exchange(pending_, std::nullopt);
+    Keep(done.key, done.sprite, done.bitmap.get());
+  }
   constexpr std::size_t Megabyte = 1 << 20;
   const std::size_t screenBytes = sizeof(Pixel) * screen.width * screen.height;
   pictures_.EndFrame(std::max(8 * Megabyte, 4 * screenBytes));
   glyphs_.EndFrame(std::max(3 * Megabyte, screenBytes));
+}
+
+const Bitmap& ItemPainter::BitmapFor(const Sprite& sprite, PixelSize size) {
+  const BitmapCache::Key key{AddressOf(sprite.get()), size.width, size.height};
+  if (const Bitmap* exact = pictures_.Find(key)) return *exact;
+
+  const bool atRest = pictures_.NoteMiss(key) == BitmapCache::Demand::Steady;
+  const bool isQuick = size.width * size.height <= LargestQuickArea;
+  const Bitmap* draft = atRest && isQuick ? nullptr : pictures_.FindSimilar(key);
+  if (!draft) return Keep(key, sprite, Rasterize(*sprite, size));
+  if (atRest && !pending_) {
+    pending_ = {key, sprite, std::async(std::launch::async, [sprite, size] { return Rasterize(*sprite, size); })};
+  }
+  return *draft;
+}
+
+const Bitmap& ItemPainter::Keep(const BitmapCache::Key& key, const Sprite& sprite, Bitmap bitmap) {
+  return pictures_.Add(key, std::move(bitmap), sprite, sprite->svg.size() + sprite->pixels.size() * sizeof(Pixel));
 }
 
 ItemPainter::Finish ItemPainter::PaintPicture(const Surface& surface, const PictureFigure& picture, Pixel tint,
@@ -95,24 +121,16 @@ ItemPainter::Finish ItemPainter::PaintPicture(const Surface& surface, const Pict
   const Vec2 extent = picture.size * ScaleOf(toScreen);
   const PixelRect place = SnapSize({toScreen.origin.x, toScreen.origin.y, extent.x, extent.y});
   if (place.IsEmpty()) return Finish::Final;
-  const Texture& texture = *picture.sprite;
   const PixelSize size{std::min(place.Width(), LargestPicture), std::min(place.Height(), LargestPicture)};
-  const BitmapCache::Key key{AddressOf(&texture), size.width, size.height};
+  const Bitmap& bitmap = BitmapFor(picture.sprite, size);
 
-  const Bitmap* bitmap = pictures_.Find(key);
-  if (!bitmap && pictures_.NoteMiss(key) != BitmapCache::Demand::Steady) bitmap = pictures_.FindSimilar(key);
-  if (!bitmap) {
-    const std::size_t textureBytes = texture.svg.size() + texture.pixels.size() * sizeof(Pixel);
-    bitmap = &pictures_.Add(key, Rasterize(texture, size), picture.sprite, textureBytes);
-  }
-
-  if (IsUpright(toScreen) && bitmap->Size() == place.Size()) {
-    PaintBitmap(surface, *bitmap, place.left, place.top, tint);
+  if (IsUpright(toScreen) && bitmap.Size() == place.Size()) {
+    PaintBitmap(surface, bitmap, place.left, place.top, tint);
   } else {
-    const Vec2 pixel = picture.size / Vec2(bitmap->Size().width, bitmap->Size().height);
-    PaintBitmap(surface, *bitmap, toScreen * Affine{{pixel.x, 0}, {0, pixel.y}}, tint);
+    const Vec2 pixel = picture.size / Vec2(bitmap.Size().width, bitmap.Size().height);
+    PaintBitmap(surface, bitmap, toScreen * Affine{{pixel.x, 0}, {0, pixel.y}}, tint);
   }
-  return bitmap->Size() == size ? Finish::Final : Finish::Draft;
+  return bitmap.Size() == size ? Finish::Final : Finish::Draft;
 }
 
 ItemPainter::Finish ItemPainter::PaintText(const Surface& surface, const TextLayout& layout, Pixel color,

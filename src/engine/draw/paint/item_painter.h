@@ -1,5 +1,8 @@
 #pragma once
 
+#include <future>
+#include <optional>
+
 #include "engine/draw/draw_list.h"
 #include "engine/draw/paint/bitmap_cache.h"
 
@@ -11,7 +14,7 @@ class FontFace;
 class ItemPainter {
  public:
   // What is changing size is a draft, stretched from a bitmap of another size. Painted again at the same size in the
-  // next frame, it is final.
+  // next frame, it is final. A large picture stays a draft a little longer, while another thread rasterises it.
   enum class Finish { Final, Draft };
 
   // Every pixel that an item may touch, and some that it surely hides.
@@ -34,6 +37,14 @@ class ItemPainter {
     Pixel color;
   };
 
+  struct PendingPicture {
+    BitmapCache::Key key;
+    Sprite sprite;
+    std::future<Bitmap> bitmap;
+  };
+
+  const Bitmap& BitmapFor(const Sprite& sprite, PixelSize size);
+  const Bitmap& Keep(const BitmapCache::Key& key, const Sprite& sprite, Bitmap bitmap);
   Finish PaintPicture(const Surface& surface, const PictureFigure& picture, Pixel tint, const Affine& toScreen);
   Finish PaintText(const Surface& surface, const TextLayout& layout, Pixel color, const Affine& toScreen);
   // Paints nothing, and says so, while the size is changing.
@@ -42,6 +53,7 @@ class ItemPainter {
 
   BitmapCache pictures_;
   BitmapCache glyphs_;
+  std::optional<PendingPicture> pending_;
 };
 
 }  // namespace engine
