@@ -67,7 +67,7 @@ class Surroundings : public Player {
     engine::SetFaultObserver([](const std::string& fault) { throw std::logic_error(fault); });
     engine_.Start();
   }
-  ~Surroundings() { engine::SetFaultObserver(nullptr); }
+  ~Surroundings() override { engine::SetFaultObserver(nullptr); }
 
   FakeServices services;
 

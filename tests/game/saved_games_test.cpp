@@ -183,7 +183,7 @@ TEST_F(SavedGames, TheReplayStepsWithinTheRecordAndEachRecordStartsAtItsBeginnin
     StepBy(1);
   }
   EXPECT_EQ(Position().GetMoveCount(), 9);
-  EXPECT_EQ(Position().cells[IntVector2(10, 8)], CellState::White);
+  EXPECT_EQ((Position().cells[{10, 8}]), CellState::White);
 
   Tap("BackButton");
   WaitForScene("KifuSelect");

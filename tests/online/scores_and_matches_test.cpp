@@ -27,7 +27,7 @@ class Reporters : public SceneTest {
     for (const auto sent = services.http.Sent(); taken_ < sent.size(); ++taken_) {
       std::string line = sent[taken_]->url.substr(base.size());
       for (int count = 0; const auto& [name, value] : *sent[taken_]->form) {
-        line += (count++ == 0 ? "?" : "&") + name + "=" + value;
+        line.append(count++ == 0 ? "?" : "&").append(name).append("=").append(value);
       }
       lines.push_back(line);
     }

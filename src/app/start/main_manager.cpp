@@ -55,7 +55,8 @@ void MeasureReturn() {
 
 void OpenTitleAfterAd() {
   AdMobAppOpenAd* const ad = AdMobAppOpenAd::Instance();
-  ad&& AdMobAppOpenAd::Judge() ? ad->Show(OpenTitle, /*forceShow=*/true) : OpenTitle();
+  if (!ad || !AdMobAppOpenAd::Judge()) return OpenTitle();
+  ad->Show(OpenTitle, /*forceShow=*/true);
 }
 
 void StoreRemoteConfiguration(bool activated) {

@@ -44,6 +44,7 @@ class DateTime {
   // "MM/dd/yyyy HH:mm:ss"
   std::string ToString() const;
 
+  // NOLINTNEXTLINE(modernize-use-nullptr): it mistakes the 0 that an ordering is compared with for a pointer
   auto operator<=>(const DateTime&) const = default;
 
  private:

@@ -57,7 +57,7 @@ void World::Validate(Component& component) {
 
 // Steps may add components, so the loops over them go by index.
 void World::StartNewcomers() {
-  for (size_t i = 0; i < components_.size(); ++i) {  // NOLINT(modernize-loop-convert)
+  for (size_t i = 0; i < components_.size(); ++i) {
     Component& component = *components_[i];
     if (!component.live_ || component.started_) continue;
     component.started_ = true;

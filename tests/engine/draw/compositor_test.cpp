@@ -149,6 +149,7 @@ TEST(Compositor, ALabelSitsInTheMiddleOfItsBox) {
 
 TEST(Compositor, PaintsOnlyWhatChanged) {
   std::vector<DrawItem> items;
+  items.reserve(15);
   for (int i = 0; i < 15; ++i) items.push_back(White(BoxFigure{{8, 8}}, Placed(Vec2(i * 10 + 2, i * 7 + 2))));
   TestScreen screen;
   screen.Draw(items);
