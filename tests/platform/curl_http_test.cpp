@@ -31,23 +31,32 @@ class CurlHttpTest : public testing::Test {
     close(listener_);
   }
 
-  // Accepts the request and reads it up to `ending`.
+  // Reads the request up to `ending`, on the connection that is open or else on a new one.
   std::string Receive(HttpRequest& request, std::string_view ending = "\r\n\r\n") {
-    peer_ = -1;
     std::string received;
     while (!received.ends_with(ending) && !request.Poll()) {
       if (peer_ < 0) peer_ = accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK);
-      for (char byte = 0; recv(peer_, &byte, 1, 0) == 1;) received += byte;
+      char byte = 0;
+      ssize_t got = 0;
+      while ((got = recv(peer_, &byte, 1, 0)) == 1) received += byte;
+      // The client may give up a connection before using it.
+      if (got == 0 && received.empty()) HangUp();
     }
     return received;
   }
 
+  // Answers and closes the connection.
   void Reply(HttpRequest& request, std::string_view reply) {
+    Answer(request, reply);
+    HangUp();
+  }
+  // Answers and keeps the connection for the client's next request.
+  void Answer(HttpRequest& request, std::string_view reply) {
     while (!reply.empty() && !request.Poll()) {
       reply.remove_prefix(std::max<ssize_t>(0, send(peer_, reply.data(), reply.size(), MSG_NOSIGNAL)));
     }
-    close(std::exchange(peer_, -1));
   }
+  void HangUp() { close(std::exchange(peer_, -1)); }
 
   static HttpResponse Await(HttpRequest& request) {
     while (!request.Poll()) usleep(100);
@@ -115,6 +124,27 @@ TEST_F(CurlHttpTest, BadAnswersAreErrors) {
       {"", "nothing"},
   };
   for (const auto& [reply, error] : cases) EXPECT_THAT(GetAnsweredWith(reply).error, HasSubstr(error));
+}
+
+// The server may have acted on a request that it read before the line dropped: sending it again could act twice.
+TEST_F(CurlHttpTest, ARequestGoesOutOnceThoughItsKeptConnectionDropsUnanswered) {
+  for (const bool isPost : {true, false}) {
+    const auto earlier = http.Post(url, {{"n", "1"}});
+    Receive(*earlier, "n=1");
+    Answer(*earlier, "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n{}");
+    ASSERT_EQ(Await(*earlier).body, "{}");
+
+    const auto request = isPost ? http.Post(url, {{"n", "2"}}) : http.Get(url + "?n=2");
+    const std::string_view ending = isPost ? "n=2" : "\r\n\r\n";
+    int received = 0;
+    while (!request->Poll()) {
+      if (Receive(*request, ending).find("n=2") != std::string::npos) ++received;
+      HangUp();
+    }
+    EXPECT_EQ(received, 1);
+    EXPECT_EQ(request->Poll()->status, 0);
+    EXPECT_THAT(request->Poll()->error, HasSubstr("nothing"));
+  }
 }
 
 TEST_F(CurlHttpTest, BadAddressesAreErrors) {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 #include <curl/curl.h>
 #include <fmt/core.h>
@@ -71,6 +72,8 @@ class CurlHttp::Request final : public HttpRequest {
   }
 
   void Finish(CURLcode result) {
+    // Only a refused second sending aborts, and the server has then given no answer.
+    if (result == CURLE_ABORTED_BY_CALLBACK) result = CURLE_GOT_NOTHING;
     long status = 0;
     curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
     response_.status = static_cast<int>(status);
@@ -95,10 +98,23 @@ class CurlHttp::Request final : public HttpRequest {
     // Otherwise dropping a request waits for its name look-up to end.
     curl_easy_setopt(handle_, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(handle_, CURLOPT_PRIVATE, this);
+    curl_easy_setopt(handle_, CURLOPT_PREREQFUNCTION, &BeforeSending);
+    curl_easy_setopt(handle_, CURLOPT_PREREQDATA, this);
     curl_easy_setopt(handle_, CURLOPT_WRITEFUNCTION, &Receive);
     curl_easy_setopt(handle_, CURLOPT_WRITEDATA, &response_.body);
     if (form) curl_easy_setopt(handle_, CURLOPT_COPYPOSTFIELDS, EncodeForm(*form).c_str());
     PreferCertificateFolder(handle_);
+  }
+
+  // When a connection kept from an earlier request closes before answering, libcurl sends the request again on
+  // another. But the server may have read it and acted on it, so a request goes out once, as does each redirect's.
+  static int BeforeSending(void* self, char* /*serverAddress*/, char* /*ownAddress*/, int /*serverPort*/,
+                           int /*ownPort*/) {
+    auto& request = *static_cast<Request*>(self);
+    long redirects = 0;
+    curl_easy_getinfo(request.handle_, CURLINFO_REDIRECT_COUNT, &redirects);
+    if (redirects == std::exchange(request.sentAfterRedirects_, redirects)) return CURL_PREREQFUNC_ABORT;
+    return CURL_PREREQFUNC_OK;
   }
 
   static std::size_t Receive(char* bytes, std::size_t /*always one*/, std::size_t count, void* target) {
@@ -118,6 +134,8 @@ class CurlHttp::Request final : public HttpRequest {
   std::shared_ptr<Transfers> transfers_;
   // Null once the request is done.
   CURL* handle_;
+  // The redirects followed when the request last went out; -1 before it first does.
+  long sentAfterRedirects_ = -1;
   HttpResponse response_;
 };
 

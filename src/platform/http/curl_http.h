@@ -8,7 +8,8 @@
 namespace platform {
 
 // HTTP over libcurl, which is set up by the first request. Speaks http and https only, redirects included, verifies
-// certificates, and never sends a loopback address through a proxy. Its requests may outlive it.
+// certificates, sends a request at most once, and never sends a loopback address through a proxy. Its requests may
+// outlive it.
 class CurlHttp final : public Http {
  public:
   // A longer answer is an error.
