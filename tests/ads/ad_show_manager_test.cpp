@@ -167,6 +167,22 @@ TEST_F(Ads, ALoadHasTenSecondsOfPlayAndALaterAnswerIsDropped) {
   EXPECT_EQ(finished, 2);
 }
 
+TEST_F(Ads, TheLateFailureOfALoadGivenUpLeavesTheNextRequestWaitingForItsOwn) {
+  ads.interstitial.loading = Stalls;
+  EndGame();
+  Wait(11);
+  EndGame();
+  ads.interstitial.FailLate();
+  Wait(1);
+  EXPECT_TRUE(SceneFlags::loading);
+  EXPECT_EQ(finished, 1);
+
+  ads.interstitial.FillLate();
+  Wait(1);
+  EXPECT_EQ(ads.interstitial.shows, 1);
+  EXPECT_EQ(finished, 2);
+}
+
 TEST_F(Ads, TwoRequestsAtOnceShowOneVideo) {
   ads.rewarded.showing = StaysOpen;
   AskForVideo();

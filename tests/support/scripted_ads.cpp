@@ -38,11 +38,15 @@ class ScriptedAds::Format::Ad final : public platform::FullScreenAd, public std:
   bool used_ = false;
 };
 
-void ScriptedAds::Format::FillLate() {
+void ScriptedAds::Format::FillLate() { AnswerLate(true); }
+
+void ScriptedAds::Format::FailLate() { AnswerLate(false); }
+
+void ScriptedAds::Format::AnswerLate(bool fills) {
   if (stalled_.empty()) return;
   const Loaded onLoaded = stalled_.front();
   stalled_.erase(stalled_.begin());
-  onLoaded(std::make_shared<Ad>(*this), "");
+  fills ? onLoaded(std::make_shared<Ad>(*this), "") : onLoaded(nullptr, "no fill");
 }
 
 void ScriptedAds::Format::Pay(const platform::AdValue& value) const { shown_->onPaid(value); }

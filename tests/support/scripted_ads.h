@@ -22,8 +22,9 @@ class ScriptedAds final : public platform::AdSdk {
     int shows = 0;
 
     int Loads() const { return static_cast<int>(requestedUnits.size()); }
-    // Answers the oldest load that has stalled.
+    // Each answers the oldest load that has stalled.
     void FillLate();
+    void FailLate();
 
     // These act on the ad that was shown last.
     void Pay(const platform::AdValue& value) const;
@@ -33,6 +34,8 @@ class ScriptedAds final : public platform::AdSdk {
    private:
     friend class ScriptedAds;
     class Ad;
+
+    void AnswerLate(bool fills);
 
     std::vector<Loaded> stalled_;
     std::shared_ptr<Ad> shown_;

@@ -9,15 +9,17 @@ using engine::Bind;
 
 void FullScreenAdClient::StartLoad() {
   DropAd();
-  platform::GetAds().Load(kind_.format, adUnit.Id(), Bind(*this, &FullScreenAdClient::HandleLoadAnswer));
+  platform::GetAds().Load(kind_.format, adUnit.Id(), Bind(*this, &FullScreenAdClient::HandleLoadAnswer, ++loads_));
 }
 
-void FullScreenAdClient::HandleLoadAnswer(std::shared_ptr<platform::FullScreenAd> ad, const std::string& error) {
+void FullScreenAdClient::HandleLoadAnswer(int load, std::shared_ptr<platform::FullScreenAd> ad,
+                                          const std::string& error) {
+  // The answer to a load that was given up, or that a later load replaced, must not spoil the later one.
+  const bool isAwaited = load == loads_ && AdStatus() == AdStatus::Loading;
   if (!ad || !error.empty()) {
-    // The answer to a load that timed out must not spoil the ad of a later one.
-    if (AdStatus() == AdStatus::Loading) HandleFailed();
+    if (isAwaited) HandleFailed();
     Debug::LogError("{}{}", kind_.loadFailedText, error);
-  } else if (AdStatus() == AdStatus::Loading) {
+  } else if (isAwaited) {
     ad_ = std::move(ad);
     Watch(*ad_);
     ad_->onFailedToOpen.Add(Bind(*this, &FullScreenAdClient::HandleFailedToOpen));

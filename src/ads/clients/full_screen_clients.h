@@ -26,11 +26,13 @@ class FullScreenAdClient : public AdClientBase {
 
  private:
   void StartLoad() override;
-  void HandleLoadAnswer(std::shared_ptr<platform::FullScreenAd> ad, const std::string& error);
+  // `load` is the number of the load that is answered.
+  void HandleLoadAnswer(int load, std::shared_ptr<platform::FullScreenAd> ad, const std::string& error);
   void HandleFailedToOpen(const std::string& error);
   void FailShow();
 
   Kind kind_;
+  int loads_ = 0;  // begun so far
   std::shared_ptr<platform::FullScreenAd> ad_;
   engine::Action onShowFailed_;
 };
