@@ -20,6 +20,18 @@ std::u32string UpperCased(std::string_view text) {
   return characters;
 }
 
+// Replaces `marker`, which ends in a number, where no digit follows: "#1" is not the start of "#10".
+std::string ReplaceNumbered(std::string_view text, std::string_view marker, std::string_view replacement) {
+  std::string result;
+  for (size_t found = 0; (found = text.find(marker)) != std::string_view::npos;) {
+    const size_t end = found + marker.size();
+    const bool isWhole = end == text.size() || text[end] < '0' || text[end] > '9';
+    result.append(text.substr(0, found)).append(isWhole ? replacement : marker);
+    text.remove_prefix(end);
+  }
+  return result.append(text);
+}
+
 }  // namespace
 
 std::string Append(std::string_view head, std::span<const std::string> texts) {
@@ -73,7 +85,8 @@ std::string_view SubstringMiddle(std::string_view text, size_t start, size_t len
 std::string OrderReplace(std::string_view text, std::span<const std::string> replacements) {
   std::string result(text);
   for (size_t i = 0; i < replacements.size(); ++i) {
-    if (!replacements[i].empty()) result = ReplaceAll(result, fmt::format("{}{}", ReplaceWord, i), replacements[i]);
+    if (!replacements[i].empty())
+      result = ReplaceNumbered(result, fmt::format("{}{}", ReplaceWord, i), replacements[i]);
   }
   return result;
 }

@@ -27,7 +27,8 @@ std::string_view SubstringLeft(std::string_view text, size_t length);
 std::string_view SubstringRight(std::string_view text, size_t length);
 std::string_view SubstringMiddle(std::string_view text, size_t start, size_t length = std::string_view::npos);
 
-// Replaces "#0" by the first replacement, then "#1" by the second, and so on. Empty replacements are skipped.
+// Replaces "#0" by the first replacement, then "#1" by the second, and so on; "#10" is the eleventh. Empty replacements
+// are skipped.
 std::string OrderReplace(std::string_view text, std::span<const std::string> replacements);
 
 std::string ReplaceAll(std::string_view text, std::string_view word, std::string_view replacement);

@@ -26,6 +26,7 @@ TEST(StringCustom, JoinsComparesAndReplaces) {
   EXPECT_FALSE(CompareLikeSize("a\xFF", "b\xFF"));
   EXPECT_FALSE(HasString("abc", ""));
   EXPECT_EQ(OrderReplace("#0-#1-#2-#0", Texts{"x", "", "#2"}), "x-#1-#2-x");
+  EXPECT_EQ(OrderReplace("#1 #10, #1#10#1", Texts{"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K"}), "B K, BKB");
 }
 
 struct Club {
