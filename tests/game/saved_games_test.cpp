@@ -1,4 +1,5 @@
 #include "core/text/kifu_record.h"
+#include "game/drawn_game.h"
 #include "game/game_test.h"
 #include "screens/kifu/kifu_manager.h"
 #include "screens/play/board/board_manager.h"
@@ -129,6 +130,23 @@ TEST_F(SavedGames, ThreadedLossIsListedWithItsLevelColourAndRule) {
   }
   EXPECT_THAT(row, ElementsAre("Untitled", "CPU Lv.3", "White", "Renju", "Loss"));
   EXPECT_THAT(Label("Slot0/DateText"), testing::StartsWith("03/14/2026 "));
+}
+
+TEST_F(SavedGames, ADrawIsListedAsOneBesideTheWinsAndLossesSavedBefore) {
+  std::vector<std::string> earlier;
+  for (const int result : {KifuResult::Won, KifuResult::Lost}) {
+    earlier.push_back(ComposeKifu({"Earlier", 0, 5, 1, 1, 9, result, "03/01/2026 18:42:10", ShortGame}));
+  }
+  LaunchWith(earlier);
+  StartGame({.level = 0});
+  // All in one frame, before the computer can think.
+  for (const IntVector2 point : DrawnGame()) BoardManager::Instance()->Move(point);
+  WaitFor("ResultBar");
+  SaveAs("Full");
+  Open("KifuSelect");
+  std::vector<std::string> results;
+  for (const char* row : {"Slot0", "Slot1", "Slot2"}) results.push_back(Label(row + std::string("/Result")));
+  EXPECT_THAT(results, ElementsAre("Win", "Loss", "Draw"));
 }
 
 TEST_F(SavedGames, AGameIsSavedOnceAndAnEleventhIsRefused) {

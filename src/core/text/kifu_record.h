@@ -10,6 +10,14 @@
 
 inline constexpr char KifuFieldSeparator = '_';
 
+// What a saved game's result field holds. Won is also any game between two people that was not drawn. Records saved
+// before draws had a value of their own hold Lost for them.
+namespace KifuResult {
+inline constexpr int Won = 0;
+inline constexpr int Lost = 1;
+inline constexpr int Drawn = 2;
+}  // namespace KifuResult
+
 // A saved game. Its text is these nine fields joined by '_':
 //
 //   Rematch_0_4_1_1_3_0_5/17/2026 9:41:00 PM_77#87#68
@@ -20,7 +28,7 @@ struct KifuRecord {
   int turn = 0;      // the computer's colour: 0 Black, 1 White
   int rule = 0;      // a RuleType
   int moveCount = 0;
-  int result = 0;  // 0 when the player won or two people played, else 1
+  int result = KifuResult::Won;
   std::string date;
   std::vector<IntVector2> moves;
 

@@ -59,7 +59,7 @@ std::string KifuSaver::CurrentRecord() const {
                       .turn = computer.isBlack ? 0 : 1,
                       .rule = static_cast<int>(game.ruleType),
                       .moveCount = board.GetMoveCount(),
-                      .result = game.finalResult,
+                      .result = game.result == GameResult::Draw ? KifuResult::Drawn : game.finalResult,
                       .date = LocalDateText(engine::DateTime::Now()),
                       .moves = board.moveLog});
 }
