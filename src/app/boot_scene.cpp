@@ -1,6 +1,7 @@
 #include "app/boot_scene.h"
 
 #include "ads/ad_mob_app_open_ad.h"
+#include "ads/legacy/ad_controller.h"
 #include "ads/older/ad_mob_manager.h"
 #include "app/start/loading_overlay.h"
 #include "app/start/main_manager.h"
@@ -70,6 +71,30 @@ void AddDeviceBridges() {
   Lasting("AnalyticsManager").Add<Analytics::AnalyticsManager>().id = platform::GetConfiguration().trackingId;
 }
 
+// The older ad layer. Its manager loads the ad table as it starts, without holding anything up, and keeps it for the
+// next start. Nothing in the game asks the two interstitials for an ad, and they neither load nor show by themselves:
+// being enabled does neither, a load does not show, and a closed ad is not followed by another.
+struct LegacyInterstitials {
+  engine::Ref<Zolv::Android::Ad::AdController> afterGame;
+  engine::Ref<Zolv::Android::Ad::AdController> afterPuzzle;
+};
+
+LegacyInterstitials AddLegacyAds() {
+  using namespace Zolv::Android::Ad;
+  Lasting("LegacyAdManager").Add<AdManager>();
+  const auto interstitial = [](std::string name, Zolv::AdSetting slot) -> AdController& {
+    auto& controller = Lasting(std::move(name)).Add<AdController>();
+    controller.adSetting = slot;
+    controller.adType = AdType::Interstitial;
+    controller.load = false;
+    controller.show = false;
+    controller.showLaterLoad = false;
+    return controller;
+  };
+  return {interstitial("LegacyInterstitial", Zolv::AdSetting::ReslutInterstitial),
+          interstitial("LegacyInterstitialStage", Zolv::AdSetting::ReslutInterstitialStage)};
+}
+
 }  // namespace
 
 void BuildBootScene() {
@@ -86,10 +111,13 @@ void BuildBootScene() {
   engine::Object& ads = Lasting("Ads");
   ads.Add<AdMobAppOpenAd>();
   auto& admobManager = ads.Add<AdMobManager>();
+  const LegacyInterstitials legacy = AddLegacyAds();
 
   // Last, so that the stored settings have their starting values and the day is judged before it starts.
   auto& manager = engine::Object::Create("MainManager").Add<MainManager>();
   manager.admobManager = admobManager;
+  manager.interstitial = legacy.afterGame;
+  manager.interstitialStage = legacy.afterPuzzle;
   AddLoadingOverlay(manager);
 }
 

@@ -8,12 +8,19 @@ using namespace Zolv::Android::Ad;
 using testing::ElementsAre;
 using testing::StartsWith;
 
-// No screen of the game has a legacy controller, so these stories put one on the title.
+// The local server's table as it is kept: nine slots, each wholly given to the first network.
+std::string ServedTable() {
+  std::string text;
+  for (int id = 1; id <= 9; ++id) text += (id == 1 ? "" : ",") + std::to_string(id) + ",1,100,0,0,0,0,,,,,";
+  return text;
+}
+
+// Beside the start's two interstitials, which nothing asks for, no screen of the game has a legacy controller. So
+// these stories put one on the title.
 class LegacyAds : public Game {
  protected:
   AdController& Place(Zolv::AdSetting slot, AdType type) {
     Launch();
-    engine::Object::Create("LegacyAdManager").Add<AdManager>();
     auto& controller = engine::Object::Create("Slot").Add<AdController>();
     controller.adSetting = slot;
     controller.adType = type;
@@ -47,23 +54,58 @@ TEST_F(LegacyAds, AnInterstitialGoesFromTheTableToTheClosedAd) {
   EXPECT_FALSE(IsShown("InterstitialCard"));
 }
 
-TEST_F(LegacyAds, TheMainManagerLoadsAndShowsTheControllerItIsGiven) {
-  AdController& controller = Place(Zolv::AdSetting::ReslutInterstitialStage, AdType::Interstitial);
-  engine::Find<MainManager>()->interstitialStage = controller;
-  MainManager::LoadInterstitial();
-  MainManager::LoadInterstitialStage();
-  WaitUntil([&] { return controller.IsLoaded(); });
+TEST_F(LegacyAds, TheStartAsksForTheTableOnceAndKeepsItButShowsNothingUnasked) {
+  Launch();
+  const auto requests = http->Sent("/Tessik/ad/loadAdTable");
+  ASSERT_EQ(requests.size(), 1);
+  EXPECT_EQ(platform::EncodeForm(*requests[0]->form), "a=a");
+  EXPECT_TRUE(AdManager::IsConnect);
+  EXPECT_EQ(platform::GetStore().GetString(AdManager::OldAdTableKey), ServedTable());
 
-  bool shown = false;
-  MainManager::ShowInterstitial({});
+  Wait(10);
+  Open("PlayConfig");
+  Open("Title");
+  Wait(10);
   EXPECT_FALSE(IsShown("InterstitialCard"));
+  ASSERT_NE(MainManager::GetInterstitial(), nullptr);
+  ASSERT_NE(MainManager::GetInterstitialStage(), nullptr);
+  EXPECT_FALSE(MainManager::GetInterstitial()->IsLoaded());
+  EXPECT_FALSE(MainManager::GetInterstitialStage()->IsLoaded());
+
+  // Asked, the one after a game loads without showing, and shows when that is asked too.
+  AdController& controller = *MainManager::GetInterstitial();
+  MainManager::LoadInterstitial();
+  WaitUntil([&] { return controller.IsLoaded(); });
+  Wait(1);
+  EXPECT_FALSE(IsShown("InterstitialCard"));
+  MainManager::ShowInterstitialStage({});
+  Frames(3);
+  EXPECT_FALSE(IsShown("InterstitialCard")) << "the one after a puzzle has nothing loaded";
+  bool shown = false;
+  MainManager::ShowInterstitial([&](bool result) { shown = result; });
+  WaitUntil([&] { return shown; });
+  EXPECT_TRUE(IsShown("InterstitialCard"));
+  Tap("InterstitialCard/ContinueButton");
+  Frames(3);
+  EXPECT_FALSE(IsShown("InterstitialCard"));
+  EXPECT_EQ(http->Sent("/Tessik/ad/loadAdTable").size(), 1) << "the table is asked for once in a process";
+}
+
+TEST_F(LegacyAds, AStartWithoutTheServerFallsBackOnTheKeptTable) {
+  EarlierRun([&] { Launch(); });
+  http->Answer("", ScriptedHttp::Unreachable());
+  Launch();
+  EXPECT_EQ(http->Sent("/Tessik/ad/loadAdTable").size(), 1);
+  EXPECT_FALSE(AdManager::IsConnect);
+  EXPECT_EQ(platform::GetStore().GetString(AdManager::OldAdTableKey), ServedTable());
+
+  ASSERT_NE(MainManager::GetInterstitialStage(), nullptr);
+  bool shown = false;
+  MainManager::LoadInterstitialStage();
+  WaitUntil([] { return MainManager::GetInterstitialStage()->IsLoaded(); });
   MainManager::ShowInterstitialStage([&](bool result) { shown = result; });
   WaitUntil([&] { return shown; });
   EXPECT_TRUE(IsShown("InterstitialCard"));
-
-  controller.Close();
-  Frames();
-  EXPECT_FALSE(IsShown("InterstitialCard"));
 }
 
 TEST_F(LegacyAds, ABannerCoversItsTargetUntilTheSceneIsLeft) {

@@ -29,7 +29,8 @@ class MainManager : public MainManagerBase {
   engine::Ref<engine::Object> loadingBack;
   engine::Ref<engine::Object> loadingImage;
   engine::Ref<AdMobManager> admobManager;
-  // The boot scene sets neither: the game's own interstitials go through AdShowManager.
+  // The older layer's interstitials, after a game and after a puzzle. The game's own go through AdShowManager: these
+  // show only what the wrappers below ask for, and nothing in the game calls them.
   engine::Ref<AdController> interstitial;
   engine::Ref<AdController> interstitialStage;
 
