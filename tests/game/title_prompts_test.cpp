@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "ads/ad_manager.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/game_test.h"
 #include "online/campaigns/achieve_service.h"
@@ -50,6 +51,14 @@ class TitlePrompts : public Game {
   }
   std::string NoticeFor(const std::string& rows) { return HeadingFor("loadDialog", rows); }
   std::string CampaignFor(const std::string& rows) { return HeadingFor("loadIncentive", rows); }
+
+  // Answers a request that was left pending with the samples' main table, which names version 2.
+  void AnswerMainTable(bool forced) {
+    ScriptedHttp::Exchange& request = http->Last("loadMain");
+    auto table = Zolv::JsonMapper::ToObject<Zolv::WebService::Main>(http->otherwise(request).body);
+    table.data.at(19)->ints[4] = forced ? 1 : 0;
+    request.response = ScriptedHttp::Ok(Zolv::JsonMapper::ToJson(table));
+  }
 
   bool OffersUpdate(int show, int lowest, int newest) {
     ServerKeyGet::ServerAppShow = show;
@@ -133,10 +142,7 @@ TEST_F(TitlePrompts, AForcedUpdateFromALateTableLeavesOnlyTheStoreAndTheExit) {
   Launch([] { ServerKeyGet::ServerAppVer.Set(2); });
   EXPECT_THAT(Prompts(), IsEmpty());
 
-  ScriptedHttp::Exchange& request = http->Last("loadMain");
-  auto table = Zolv::JsonMapper::ToObject<Zolv::WebService::Main>(http->otherwise(request).body);
-  table.data.at(19)->ints[4] = 1;
-  request.response = ScriptedHttp::Ok(Zolv::JsonMapper::ToJson(table));
+  AnswerMainTable(/*forced=*/true);
   ASSERT_THAT(Prompts(), ElementsAre("UpdateDialog"));
   EXPECT_FALSE(IsShown("UpdateDialog/NoButton"));
   Tap("UpdateDialog/YesButton");
@@ -147,6 +153,51 @@ TEST_F(TitlePrompts, AForcedUpdateFromALateTableLeavesOnlyTheStoreAndTheExit) {
   Tap("ExitDialog/CancelButton");
   EXPECT_THAT(Prompts(), ElementsAre("UpdateDialog"));
   EXPECT_FALSE(CanTap("PlayButton"));
+}
+
+// What keeps this run's main table from coming, so that an update named by an earlier run's table must do.
+enum class NoTable { DamagedAdTable, BrokenMasterAnswer };
+
+std::string NameOf(const testing::TestParamInfo<NoTable>& cause) {
+  return cause.param == NoTable::DamagedAdTable ? "DamagedAdTable" : "BrokenMasterAnswer";
+}
+
+class AnUpdateWithoutThisRunsTable : public TitlePrompts, public testing::WithParamInterface<NoTable> {};
+INSTANTIATE_TEST_SUITE_P(Because, AnUpdateWithoutThisRunsTable,
+                         testing::Values(NoTable::DamagedAdTable, NoTable::BrokenMasterAnswer), NameOf);
+
+TEST_P(AnUpdateWithoutThisRunsTable, IsOfferedAtOnceOnTheStoredVersion) {
+  Launch([&] {
+    ServerKeyGet::ServerAppVer.Set(2);
+    if (GetParam() == NoTable::DamagedAdTable) {
+      platform::GetStore().SetString(ZolvFramework::Ad::AdManager::CacheKey, "damaged");
+    } else {
+      http->Answer("loadMaster", R"({"data": [{"platform": 1}]})");
+    }
+  });
+  ASSERT_THAT(Prompts(), ElementsAre("UpdateDialog"));
+  EXPECT_THAT(http->Sent("loadMain"), IsEmpty());
+  Tap("UpdateDialog/NoButton");
+  EXPECT_THAT(Prompts(), IsEmpty());
+}
+
+TEST_F(TitlePrompts, AnUnansweredTableHoldsTheUpdateBackAFewSecondsAndStillDecidesWhetherItIsForced) {
+  UseSamples();
+  http->Answer("loadDialog", "{}");
+  http->Answer("loadIncentive", "{}");
+  http->NeverAnswer("loadMain");
+  Launch([] { ServerKeyGet::ServerAppVer.Set(2); });
+  Wait(MarketInduction::TableWaitSeconds - 2);
+  EXPECT_THAT(Prompts(), IsEmpty());
+
+  Wait(1);
+  ASSERT_THAT(Prompts(), ElementsAre("UpdateDialog"));
+  EXPECT_TRUE(CanTap("UpdateDialog/NoButton"));
+  AnswerMainTable(/*forced=*/true);
+  Frames(3);
+  EXPECT_FALSE(IsShown("UpdateDialog/NoButton"));
+  Press(KeyCode::Escape);
+  EXPECT_THAT(Prompts(), ElementsAre("ExitDialog"));
 }
 
 TEST_F(TitlePrompts, AnUpdateIsOfferedOnceToTheVersionsNamedWhileTheServerAnswers) {

@@ -77,12 +77,14 @@ void MainManager::LoginFlow() {
   StartRoutine(Initialize());
 }
 
+// The main table is asked for only after the master data, so whatever ends that chain early means it will not come.
 void MainManager::GetMaster() {
   try {
     AdShowManager::InitializeSettings();
-    Service::LoadMaster(Bind(*this, &MainManager::OnMaster));
+    if (!Service::LoadMaster(Bind(*this, &MainManager::OnMaster))) MainTable::WillNotCome();
   } catch (const std::exception& error) {
     Debug::Log("マスターデータの取得 失敗: {}", error.what());
+    MainTable::WillNotCome();
   }
 }
 
@@ -92,11 +94,14 @@ void MainManager::OnMaster(const Master* master) {
     const auto placements =
         app::ChooseAdPlacements(*master, platform::GetConfiguration().app.versionName,
                                 [&](const auto& condition) { return JudgeLanguage(language, condition); });
-    if (!placements) return Debug::LogError("The master data is broken");
+    if (!placements) {
+      MainTable::WillNotCome();
+      return Debug::LogError("The master data is broken");
+    }
     ZolvFramework::Ad::AdManager::SetCache(placements);
   }
   Debug::Log("マスターデータの取得 成功");
-  Service::LoadMain(SetMaseter);
+  if (!Service::LoadMain(SetMaseter)) MainTable::WillNotCome();
 }
 
 bool MainManager::JudgeLanguage(const std::string& language, const std::string& condition) const {

@@ -12,9 +12,12 @@ class MainTable {
   // Requests the table itself, and runs ServerKeyGet's two actions along the way.
   static void GetKey();
 
-  // Whether SetMaseter has run in this process. Until then, the settings are those of an earlier run.
-  static bool HasArrived() { return arrived_; }
+  // Until SetMaseter has run in this process, the settings are those of an earlier run. The table is still awaited
+  // until then, unless start-up has called WillNotCome: it will not ask for the table, or could not send the request.
+  static bool IsAwaited() { return !arrived_ && !givenUp_; }
+  static void WillNotCome() { givenUp_ = true; }
 
  private:
   static inline bool arrived_ = false;
+  static inline bool givenUp_ = false;
 };

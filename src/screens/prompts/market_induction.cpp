@@ -1,5 +1,6 @@
 #include "screens/prompts/market_induction.h"
 
+#include "engine/runtime/time.h"
 #include "engine/scene/scenes.h"
 #include "framework/android/utility.h"
 #include "framework/base/debug.h"
@@ -21,10 +22,17 @@ bool IsUpdateOffered() {
 
 engine::Routine MarketInduction::Check(float wait) {
   co_await engine::Seconds(wait);
-  // The title is up before the table has come, and only the table says whether the update is forced.
-  co_await engine::While([] { return !MainTable::HasArrived(); });
+  // The title is up before the table has come, and only the table says whether the update is forced. Without it, an
+  // earlier run's table decides.
+  const double givingUpAt = engine::Time::Game() + TableWaitSeconds;
+  const auto awaited = [givingUpAt] { return MainTable::IsAwaited() && engine::Time::Game() < givingUpAt; };
+  co_await engine::While(awaited);
   titleSubText->text = ServerKeyGet::ServerAppMessage;
   Zolv::WebService::Service::LoadServerTime({}, {}, engine::Bind(*this, &MarketInduction::Offer));
+  closeButton->SetActive(ServerKeyGet::ServerAppForce == 0);
+
+  // A table that comes later may still make the offer one that cannot be dismissed.
+  co_await engine::While([] { return MainTable::IsAwaited(); });
   closeButton->SetActive(ServerKeyGet::ServerAppForce == 0);
 }
 

@@ -10,6 +10,8 @@ class MarketInduction : public engine::Component {
   // The prompt has been shown; it has been shown and not answered yet.
   static inline bool ShowFlg = false;
   static inline bool MarketUpdateFlg = false;
+  // How long the check waits for this run's main table before it goes by an earlier run's.
+  static constexpr double TableWaitSeconds = 5;
 
   engine::Ref<engine::Object> dialogObject;
   engine::Ref<engine::Object> closeButton;
