@@ -7,6 +7,7 @@
 #include "screens/prompts/incentive_manager.h"
 #include "screens/prompts/market_induction.h"
 #include "screens/prompts/server_data_dialog.h"
+#include "screens/prompts/server_data_dialog_skin.h"
 #include "state/save_data.h"
 #include "state/server/server_key_get.h"
 
@@ -74,6 +75,7 @@ TEST_F(TitlePrompts, TheSamplesComeOneAtATime) {
   Launch();
   ASSERT_THAT(Prompts(), ElementsAre("NoticeDialog"));
   EXPECT_EQ(Label("NoticeDialog/TitleText"), "Planned maintenance");
+  EXPECT_FALSE(MarketInduction::ShowFlg || IncentiveManager::IncentiveShownFlg) << "the others have not been seen yet";
   EXPECT_FALSE(CanTap("PlayButton"));
   Tap("NoticeDialog/CenterButton");
 
@@ -115,6 +117,31 @@ TEST_F(TitlePrompts, TheSamplesFitInEveryLanguage) {
       Press(KeyCode::Escape);
     }
   });
+}
+
+TEST_F(TitlePrompts, APromptThatWaitedUnseenWhenThePlayerQuitIsStillDueAtTheNextStart) {
+  const std::string once = R"({"list": [)" + Notice(R"("titleEn": "Once", "countType": 1)") + "]}";
+  EarlierRun([&] {
+    UseSamples();
+    for (const char* table : {"loadMain", "loadDialog", "loadIncentive"}) http->NeverAnswer(table);
+    Launch();
+    AnswerMainTable(/*forced=*/true);
+    ASSERT_THAT(Prompts(), ElementsAre("UpdateDialog"));
+    http->Last("loadDialog").response = ScriptedHttp::Ok(once);
+    ScriptedHttp::Exchange& campaigns = http->Last("loadIncentive");
+    campaigns.response = http->otherwise(campaigns);
+    ASSERT_THAT(Prompts(), ElementsAre("UpdateDialog"));
+    EXPECT_TRUE(engine::Find<ServerDataDialogSkin>()->root->IsActiveSelf()) << "it waits its turn";
+    EXPECT_TRUE(engine::Find<IncentiveManager>()->incentiveDialog->IsActiveSelf()) << "it waits its turn";
+    EXPECT_FALSE(IncentiveManager::IncentiveShownFlg);
+
+    Press(KeyCode::Escape);
+    Tap("GameEndButton");
+  });
+  http->Answer("loadDialog", once);
+  Launch();
+  ASSERT_THAT(Prompts(), ElementsAre("NoticeDialog"));
+  EXPECT_EQ(Label("NoticeDialog/TitleText"), "Once");
 }
 
 TEST_F(TitlePrompts, ALongNoticeWaitsForTheHelpAndScrolls) {

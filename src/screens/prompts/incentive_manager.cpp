@@ -40,19 +40,20 @@ void IncentiveManager::Load() {
 void IncentiveManager::Choose(const Zolv::WebService::IncentiveDataObject* table) {
   if (!table || table->list.empty() || !table->list.front()) return;
   // There is no early way out: a later campaign may replace the chosen one, and those asleep must count this load.
+  bool chosen = false;
   for (const std::optional<Campaign>& row : table->list) {
-    if (!row || !IsEligible(*row) || SleepsOn(*row) || *row->id < usedId_) continue;
+    if (!row || !IsEligible(*row, chosen) || SleepsOn(*row) || *row->id < usedId_) continue;
     usedId_ = *row->id;
     Data = row;
     Show();
-    IncentiveShownFlg = true;
+    chosen = true;
   }
 }
 
-bool IncentiveManager::IsEligible(const Campaign& campaign) {
+bool IncentiveManager::IsEligible(const Campaign& campaign, bool chosen) {
   if (!campaign.id || !campaign.url || campaign.active_flg != 1) return false;
   if (campaign.state_code && Utility::VersionCode() < *campaign.state_code) return false;
-  if (campaign.disp_type.value_or(0) == 0 && IncentiveShownFlg) return false;
+  if (campaign.disp_type.value_or(0) == 0 && (IncentiveShownFlg || chosen)) return false;
   return IncentiveGetLoad(*campaign.id) != Done;
 }
 

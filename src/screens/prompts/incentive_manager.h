@@ -42,12 +42,15 @@ class IncentiveManager : public engine::Component {
   void YesButton();
   void NoButton();
   void DebugOpenButton() { Load(); }
+  // The dialog has come onto the screen: no campaign is loaded again in this process.
+  void DialogShown() { IncentiveShownFlg = true; }
 
  protected:
   void OnStart() override;
 
  private:
-  static bool IsEligible(const Campaign& campaign);
+  // `chosen`: one has been chosen in this load already, and will be shown.
+  static bool IsEligible(const Campaign& campaign, bool chosen);
   // Counts this load for a campaign that sleeps.
   static bool SleepsOn(const Campaign& campaign);
   static void ItemGet();

@@ -41,7 +41,6 @@ void MarketInduction::Offer(engine::DateTime serverTime) {
   // A screen that is fading out would use up the one showing.
   if (ShowFlg || !IsUpdateOffered() || engine::Scenes::IsLoading()) return;
 
-  ShowFlg = MarketUpdateFlg = true;
   titleSubText->text = ServerKeyGet::ServerAppMessage;
   if (LocalizeManager::NowLanguage != LocalizeManager::LANGUAGE::JAPANESE) {
     titleText->text = "Notice";
@@ -49,6 +48,11 @@ void MarketInduction::Offer(engine::DateTime serverTime) {
     yesButtonText->text = "Update";
   }
   dialogObject->SetActive(true);
+}
+
+void MarketInduction::DialogShown() {
+  // It may come back after another dialog, when it may have been answered already.
+  if (!std::exchange(ShowFlg, true)) MarketUpdateFlg = true;
 }
 
 void MarketInduction::YesButton() {

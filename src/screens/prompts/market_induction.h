@@ -20,6 +20,8 @@ class MarketInduction : public engine::Component {
   // Opens the store and leaves the dialog up.
   void YesButton();
   void NoButton();
+  // The dialog has come onto the screen, which uses up the one showing.
+  void DialogShown();
 
  protected:
   void OnStart() override { StartRoutine(Check(0)); }

@@ -5,7 +5,9 @@
 #include "engine/scene/component.h"
 
 // Lets a screen's prompts appear one at a time, whenever their controllers call for them. Each dialog is built in a
-// slot of its own: the controller activates the dialog, and the queue the slot when its turn has come.
+// slot of its own: the controller activates the dialog, and the queue the slot when its turn has come. What a prompt
+// uses up by being seen, it uses up once its dialog is on the screen (ui::WhenShown), since it may wait unseen until
+// the game ends.
 class PromptQueue : public engine::Component {
  public:
   // On a new object that fills the page.

@@ -126,13 +126,18 @@ void ServerDataDialogBase::ShowIfDue(::DialogId group, const Paramater& paramate
   const int state = CountState(countType);
   if (state == NeverAgain || !IsForHereAndNow(notice)) return;
 
-  if (countType == Always) {
-    SetCountState(Always);
-  } else if (state == Once) {
-    SetCountState(NeverAgain);
-  }
+  countWhenShown_ = countType == Always ? std::optional<int>(Always)
+                    : state == Once     ? std::optional<int>(NeverAgain)
+                                        : std::nullopt;
   ShowDialog(group, paramater, notice);
-  if (UseAlertDialog()) AlertDialog::Show(paramater);
+  if (!UseAlertDialog()) return;
+  AlertDialog::Show(paramater);
+  DialogShown();
+}
+
+void ServerDataDialogBase::DialogShown() {
+  const std::optional<int> state = std::exchange(countWhenShown_, std::nullopt);
+  if (state) SetCountState(static_cast<CountType>(*state));
 }
 
 void ServerDataDialogBase::OnLeftButton() {

@@ -60,6 +60,9 @@ class ServerDataDialogBase : public engine::Component {
   virtual void ShowDialog(::DialogId, const Paramater&, const DialogDto&) {}
   // Builds the active notice's dialog once the table is there. Without such a notice, `result` is not called.
   virtual void SetDialog(::DialogId group, Built result);
+  // The notice shown last has come onto the screen, and so counts as shown. The device's dialog is there at once; a
+  // component that draws the notice itself calls this when its own dialog appears.
+  void DialogShown();
 
   // The forms without a notice act on the active one.
   virtual void OnLeftButton();
@@ -95,6 +98,8 @@ class ServerDataDialogBase : public engine::Component {
 
   std::optional<DialogDto> lastDialogDto_;
   std::vector<KeyValue> keyValue_;
+  // What the count state becomes once the notice is seen.
+  std::optional<int> countWhenShown_;
 };
 
 class ServerDataDialogNormal : public ServerDataDialogBase {};

@@ -58,6 +58,7 @@ void AddUpdatePrompt(PromptQueue& queue) {
   auto& update = queue.Owner().AddChild("MarketInduction").Add<MarketInduction>();
   ui::DialogView dialog = ui::FittingDialog(queue.NewSlot(), "UpdateDialog");
   update.dialogObject = dialog.root;
+  ui::WhenShown(dialog.root, Bind(update, &MarketInduction::DialogShown));
   update.titleText = dialog.title;
   update.titleSubText = dialog.message;
   // Plain texts, since the controller may replace them.
@@ -79,6 +80,7 @@ void AddNotice(PromptQueue& queue) {
   notice.showWhenEnabled = true;
   ui::DialogView dialog = ui::FittingDialog(queue.NewSlot(), "NoticeDialog");
   notice.root = dialog.root;
+  ui::WhenShown(dialog.root, Bind(notice, &ServerDataDialogSkin::DialogShown));
   notice.title = dialog.title;
   notice.message = dialog.message;
   const engine::Ref skin(notice);
@@ -94,6 +96,7 @@ void AddCampaign(PromptQueue& queue) {
   auto& campaign = queue.Owner().Add<IncentiveManager>();
   ui::DialogView dialog = ui::FittingDialog(queue.NewSlot(), "CampaignDialog");
   campaign.incentiveDialog = dialog.root;
+  ui::WhenShown(dialog.root, Bind(campaign, &IncentiveManager::DialogShown));
   campaign.titleText = dialog.title;
   campaign.titleSubText = dialog.message;
   campaign.yesButtonText =

@@ -26,6 +26,17 @@ class ClosingShield : public Component {
   void OnLateFrame() override { shield->SetActive(opener->IsClosing()); }
 };
 
+class ShownAction : public Component {
+ public:
+  explicit ShownAction(Action action) : action_(std::move(action)) {}
+
+ protected:
+  void OnEnable() override { action_(); }
+
+ private:
+  Action action_;
+};
+
 float WithSpacing(float height) { return height > 0 ? height + Spacing : 0; }
 
 float HeightOfRows(int count) { return std::max(0.f, count * (theme::ButtonHeight + theme::Gap) - theme::Gap); }
@@ -161,6 +172,8 @@ void CloseDialog(Object& dialog) {
     dialog.SetActive(false);
   }
 }
+
+void WhenShown(Object& dialog, Action action) { dialog.Add<ShownAction>(std::move(action)); }
 
 DialogView Notice(Object& page, std::string name, const Words& title, const Words& message) {
   DialogView dialog = Dialog(page, std::move(name), {title, message});

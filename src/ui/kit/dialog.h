@@ -42,6 +42,10 @@ DialogView FittingDialog(engine::Object& page, std::string name);
 // Closes any object: with its animation if it is a dialog on the screen, and otherwise at once.
 void CloseDialog(engine::Object& dialog);
 
+// Runs `action` each time `dialog` comes onto the screen. That can be long after it was activated, as when it waits
+// for its turn among a screen's prompts.
+void WhenShown(engine::Object& dialog, engine::Action action);
+
 // A dialog with one button, "OkButton".
 DialogView Notice(engine::Object& page, std::string name, const Words& title, const Words& message);
 
