@@ -114,4 +114,24 @@ TEST_F(Rating, ItsDialogsFitInEveryLanguage) {
   });
 }
 
+TEST_F(Game, ARatingQuestionThatWaitedBehindAnAdIsStillDueAfterAKill) {
+  // Until the ad after the result is on the screen.
+  const auto playAndWin = [&] {
+    ServerKeyGet::ServerCountInterstitialNotJP.Set(1);
+    StartGame();
+    PlayUntilWon();
+    WaitUntil([] { return SceneFlags::screenCovers > 0; });
+  };
+  EarlierRunKilledAfter([&] {
+    Launch();
+    SecondRateDialog::SecondAppRateCount.Set(SecondRateDialog::ServerSecondRateCountMax - 1);
+    playAndWin();
+  });
+  Launch();
+  playAndWin();
+  Tap("ContinueButton");
+  Wait(2);
+  EXPECT_TRUE(IsShown("RateQuestion"));
+}
+
 }  // namespace

@@ -11,6 +11,7 @@ namespace {
 void AddQuestion(Object& slot, SecondRateDialog& rating) {
   ui::DialogView dialog = ui::FittingDialog(slot, "RateQuestion");
   rating.dialog1 = dialog.root;
+  ui::WhenShown(dialog.root, engine::Bind(rating, &SecondRateDialog::QuestionShown));
   rating.secondRateMeesageText = dialog.title;
   rating.secondRateButtonYText =
       ui::PrimaryButton(dialog.ButtonRow(), "YesButton", "").OnClick(rating, &SecondRateDialog::DialogPositive1).label;

@@ -35,8 +35,12 @@ void SecondRateDialog::OnStart() {
 void SecondRateDialog::Initialize(int win) {
   if (win != 0 || ServerSecondRateUseFlg == 0) return;
   if (SecondAppRateCount() < ServerSecondRateCountMax || SecondAppRateFlg() == 1) return;
-  SecondAppRateFlg.Set(1);
+  asking_ = true;
   dialog1->SetActive(true);
+}
+
+void SecondRateDialog::QuestionShown() {
+  if (std::exchange(asking_, false)) SecondAppRateFlg.Set(1);
 }
 
 void SecondRateDialog::DialogPositive1() {

@@ -21,6 +21,8 @@ class SecondRateDialog : public engine::Component, public SecondRateDialogSettin
 
   // Asks if it is time to. `win` is RateDialog::RateCheck's result, so 0 for a win.
   void Initialize(int win);
+  // The question has come onto the screen. Only one that Initialize asked uses up the installation's one asking.
+  void QuestionShown();
   void DialogDebugButton() { dialog1->SetActive(true); }
 
   void DialogPositive1();
@@ -32,4 +34,7 @@ class SecondRateDialog : public engine::Component, public SecondRateDialogSettin
  protected:
   void OnStart() override;
   void OnFrame() override { sendButton->interactable = !inputField->Value().empty(); }
+
+ private:
+  bool asking_ = false;
 };
